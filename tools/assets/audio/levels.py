@@ -1,0 +1,55 @@
+"""Loudness and peaks: measuring them, and setting them."""
+
+import numpy as np
+from scipy import ndimage, signal
+
+from .sound import RATE, samples_in
+
+CEILING = -4  # dBFS. Leaves room for a voice, an effect and the music to sound together.
+
+
+def decibels(amplitude):
+    return 20 * np.log10(max(amplitude, 1e-6))
+
+
+def amplitude(decibels):
+    return 10 ** (decibels / 20)
+
+
+def peak(samples):
+    return decibels(np.abs(samples).max())
+
+
+def as_heard(samples):
+    """Weighs frequencies roughly as the ear does: rumble counts for less, treble for 4 dB more."""
+    body = signal.sosfilt(signal.butter(2, 60, "highpass", fs=RATE, output="sos"), samples, axis=0)
+    bass = signal.sosfilt(signal.butter(1, 2000, "lowpass", fs=RATE, output="sos"), body, axis=0)
+    return bass + amplitude(4) * (body - bass)
+
+
+def loudness(samples):
+    """The mean power in dB while the sound is sounding. Unlike LUFS, it is also defined for a short click."""
+    power = (as_heard(samples) ** 2).reshape(len(samples), -1).mean(axis=1)
+    smoothed = ndimage.uniform_filter1d(power, samples_in(0.1), mode="constant")
+    return decibels(np.sqrt(smoothed[smoothed > smoothed.max() / 10].mean()))
+
+
+def limit(samples):
+    """Ducks smoothly around whatever would pass the ceiling."""
+    height = np.abs(samples).reshape(len(samples), -1).max(axis=1)
+    allowed = amplitude(CEILING) / np.maximum(height, amplitude(CEILING))
+    width = samples_in(0.005)
+    gain = ndimage.uniform_filter1d(ndimage.minimum_filter1d(allowed, 2 * width), width)
+    return (samples.T * gain).T
+
+
+def bring_to(target, samples):
+    return limit(samples * amplitude(target - loudness(samples)))
+
+
+def trim(samples, below):
+    """Cuts off both ends for as long as they stay `below` dB under the peak, and softens the cuts."""
+    sounding = np.flatnonzero(np.abs(samples) > amplitude(peak(samples) - below))
+    kept = samples[sounding[0] : sounding[-1] + 1]
+    position = np.arange(len(kept))
+    return kept * np.minimum(1, position / samples_in(0.0005)) * np.minimum(1, position[::-1] / samples_in(0.01))

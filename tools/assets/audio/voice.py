@@ -1,0 +1,53 @@
+"""Speaks the lines of sound/voice/lines.txt with Festival."""
+
+from functools import partial
+
+from scipy import signal
+from scipy.io import wavfile
+
+from . import levels
+from .programs import run, scratch_folder
+from .sound import RATE, SOURCES, Kind, Sound, seconds_of
+
+LINES = SOURCES / "voice" / "lines.txt"
+PRONUNCIATIONS = SOURCES / "voice" / "pronunciations.scm"
+
+PACES = (0.92, 0.96, 1.0, 1.04, 1.08, 1.12)  # Unhurried for young ears, and brisker only where time is short.
+SPARE_SECONDS = 0.03  # A line starts when the mixer fills its next buffer, a moment after the game asks.
+
+
+def sounds():
+    rows = [row for row in LINES.read_text().splitlines() if row and not row.startswith("#")]
+    return [line(*(cell.strip() for cell in row.split("|"))) for row in rows]
+
+
+def line(name, seconds, words):
+    source = seconds + words + PRONUNCIATIONS.read_text()
+    render = partial(speak_within, float(seconds), words)
+    return Sound(name, Kind.VOICE, source, render, within=float(seconds), words=words)
+
+
+def speak_within(seconds, words):
+    for pace in PACES:
+        speech = levels.trim(remove_rumble(speak(words, pace)), below=46)
+        if seconds_of(speech) + SPARE_SECONDS <= seconds:
+            return speech
+    raise ValueError(f'"{words}" does not fit into {seconds} s')
+
+
+def speak(words, pace):
+    with scratch_folder() as folder:
+        run(
+            "festival",
+            "--batch",
+            "(voice_cmu_us_slt_arctic_hts)",
+            PRONUNCIATIONS,
+            f"""(set! hts_engine_params (cons '("-r" {pace}) hts_engine_params))""",
+            f"""(utt.save.wave (SynthText "{words}") "{folder}/line.wav")""",
+        )
+        rate, samples = wavfile.read(folder / "line.wav")
+    return signal.resample_poly(samples / 32768, RATE, rate)
+
+
+def remove_rumble(speech):
+    return signal.sosfilt(signal.butter(4, 90, "highpass", fs=RATE, output="sos"), speech)
