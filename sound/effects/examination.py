@@ -57,8 +57,9 @@ def endoscope():
     def servo(seconds, *pitches):
         return fade(wobble(tone(glide(seconds, *pitches), (1, 0.6, 0.7, 0.3, 0.3, 0.1)), 55, 0.4), 0.03, 0.05)
 
+    whir = mix((0, servo(0.34, 240, 400, 430)), (0.38, servo(0.14, 420, 330)))
     ready = until(0.5, phrase(Instrument.VIBRAPHONE, "e' g'4", step=0.1))
-    return mix((0, click(800)), (0.04, 0.3 * servo(0.34, 240, 400, 430)), (0.42, 0.3 * servo(0.14, 420, 330)), (0.6, ready))
+    return mix((0, click(800)), (0.04, 0.45 * whir), (0.6, ready))
 
 
 # The ultrasound wakes up: a watery whoosh with rising, echoing pulses.

@@ -1,4 +1,4 @@
-"""Buttons, joysticks and rewards. Whatever has a pitch is in C major, to agree with both tunes."""
+"""Buttons, joysticks and rewards. Whatever has a pitch keeps to C major, which suits both tunes."""
 
 from audio.effects import effect
 from audio.sound import RATE

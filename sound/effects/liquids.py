@@ -1,7 +1,8 @@
 """Whatever drips, squirts, sprays or is rubbed in."""
 
 from audio.effects import effect
-from audio.synth import air, bubble, click, fade, glide, loop, mix, ring, room, scatter, strike, swell, tone, wobble
+from audio.synth import air, bubble, click, every, fade, glide, loop, mix, ring, room, scatter, strike, swell, tone
+from audio.synth import wobble
 
 
 # The plunger slides in with a squirt and a small slide whistle, and stops with a plip.
@@ -43,7 +44,7 @@ def cream():
         pockets = scatter(0.33, 16, lambda pitch: bubble(pitch, 0.03), (500, 1700), seed)
         return swell(mix((0, paste), (0, 0.7 * pockets)), peak_at=0.35)
 
-    return loop(1.2, mix((0, squelch(1, 450, 1200, 700)), (0.4, squelch(2, 1000, 500, 800)), (0.8, squelch(3, 550, 1300))))
+    return loop(1.2, every(0.4, squelch(1, 450, 1200, 700), squelch(2, 1000, 500, 800), squelch(3, 550, 1300)))
 
 
 # The last of a drink through a straw.
@@ -69,8 +70,8 @@ def cotton():
     def stroke(seed, *pitches):
         return swell(wobble(air(glide(0.4, *pitches), width=1100, seed=seed), rate=43, depth=0.2))
 
-    strokes = [stroke(0, 900, 1700), stroke(1, 1400, 700), stroke(2, 1000, 1800), stroke(3, 1300, 750)]
-    return loop(1.5, mix(*((0.375 * n, sound) for n, sound in enumerate(strokes))))
+    strokes = every(0.375, stroke(0, 900, 1700), stroke(1, 1400, 700), stroke(2, 1000, 1800), stroke(3, 1300, 750))
+    return loop(1.5, strokes)
 
 
 # Crinkling paper wipes until the skin squeaks.
@@ -81,5 +82,5 @@ def tissue():
         return swell(mix((0, air(glide(0.3, *pitches), width=2200, seed=seed)), (0, 0.7 * crinkle)), peak_at=0.3)
 
     squeak = swell(tone(wobble(glide(0.13, 1150, 1650), rate=60, depth=0.02), (1, 0.25)))
-    wipes = mix((0, wipe(0, 2200, 3400)), (0.3, wipe(1, 3000, 2000)), (0.6, wipe(2, 2300, 3600)), (0.9, wipe(3, 3100, 2100)))
+    wipes = every(0.3, wipe(0, 2200, 3400), wipe(1, 3000, 2000), wipe(2, 2300, 3600), wipe(3, 3100, 2100))
     return mix((0, wipes), (0.72, 0.2 * squeak), (1.05, 0.3 * squeak))

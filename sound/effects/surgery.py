@@ -2,7 +2,7 @@
 
 from audio.effects import effect
 from audio.soundfont import Instrument, phrase
-from audio.synth import air, bubble, click, fade, glide, loop, mix, ring, room, scatter, strike, swell, tone
+from audio.synth import air, bubble, click, every, fade, glide, loop, mix, ring, room, scatter, strike, swell, tone
 from audio.synth import until, wobble
 
 
@@ -26,7 +26,7 @@ def scissors():
 # The tongs lock with three clicks and a ring of steel.
 @effect("scissor pick.mp3")
 def tongs():
-    ratchet = mix((0, 0.6 * click(1100)), (0.05, 0.8 * click(1300)), (0.1, click(1550)))
+    ratchet = every(0.05, 0.6 * click(1100), 0.8 * click(1300), click(1550))
     return room(mix((0, ratchet), (0.1, 0.45 * ring(0.35, 1568, 2710, 4230))))
 
 
@@ -98,4 +98,4 @@ def laser():
     def pew(pitch):
         return swell(tone(glide(0.15, 2 * pitch, 1.2 * pitch, pitch), (1, 0.2, 0.1)), peak_at=0.15)
 
-    return loop(0.45, mix((0, pew(880)), (0.15, pew(1047)), (0.3, pew(784))))
+    return loop(0.45, every(0.15, pew(880), pew(1047), pew(784)))

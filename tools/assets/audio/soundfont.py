@@ -1,6 +1,5 @@
 """Plays ABC notation on the instruments of the FluidR3 sound font."""
 
-import io
 from enum import IntEnum
 
 import mido
@@ -17,7 +16,6 @@ class Instrument(IntEnum):
     """General MIDI program numbers."""
 
     CELESTA = 8
-    GLOCKENSPIEL = 9
     VIBRAPHONE = 11
     MARIMBA = 12
     XYLOPHONE = 13
@@ -32,7 +30,7 @@ def to_midi(abc):
         remarks = run("abc2midi", folder / "tune.abc", "-o", folder / "tune.mid")
         if "Error" in remarks or "Warning" in remarks:
             raise ValueError(remarks)
-        return mido.MidiFile(file=io.BytesIO((folder / "tune.mid").read_bytes()))
+        return mido.MidiFile(folder / "tune.mid")
 
 
 def perform(midi):

@@ -108,7 +108,7 @@ def muffle(sound, above):
 
 
 def echo(sound, delay, strength, repeats=3):
-    return mix(*((n * delay, strength**n * sound) for n in range(repeats + 1)))
+    return every(delay, *(strength**n * sound for n in range(repeats + 1)))
 
 
 def room(sound, seconds=0.25, wetness=0.15):
@@ -127,6 +127,11 @@ def mix(*parts):
     for start, sound in parts:
         mixed[samples_in(start) :][: len(sound)] += sound
     return mixed
+
+
+def every(seconds, *sounds):
+    """Starts one sound after the other, at a steady beat."""
+    return mix(*((n * seconds, sound) for n, sound in enumerate(sounds)))
 
 
 def loop(seconds, sound):

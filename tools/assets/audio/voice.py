@@ -1,4 +1,4 @@
-"""Speaks the lines of sound/voice/lines.txt with Festival."""
+"""Speaks the lines of sound/voice/lines.txt with Festival, and livens them up with Praat."""
 
 from functools import partial
 
@@ -10,9 +10,10 @@ from .programs import run, scratch_folder
 from .sound import RATE, SOURCES, Kind, Sound, seconds_of
 
 LINES = SOURCES / "voice" / "lines.txt"
-PRONUNCIATIONS = SOURCES / "voice" / "pronunciations.scm"
+SPEAKER = SOURCES / "voice" / "speaker.scm"
+INTONATION = SOURCES / "voice" / "intonation.praat"
 
-PACES = (0.92, 0.96, 1.0, 1.04, 1.08, 1.12)  # Unhurried for young ears, and brisker only where time is short.
+PACES = (0.9, 0.95, 1.0, 1.05, 1.1)  # Unhurried for young ears, and brisker only where time is short.
 SPARE_SECONDS = 0.03  # A line starts when the mixer fills its next buffer, a moment after the game asks.
 
 
@@ -22,14 +23,14 @@ def sounds():
 
 
 def line(name, seconds, words):
-    source = seconds + words + PRONUNCIATIONS.read_text()
+    source = seconds + words + SPEAKER.read_text() + INTONATION.read_text()
     render = partial(speak_within, float(seconds), words)
     return Sound(name, Kind.VOICE, source, render, within=float(seconds), words=words)
 
 
 def speak_within(seconds, words):
     for pace in PACES:
-        speech = levels.trim(remove_rumble(speak(words, pace)), below=46)
+        speech = speak(words, pace)
         if seconds_of(speech) + SPARE_SECONDS <= seconds:
             return speech
     raise ValueError(f'"{words}" does not fit into {seconds} s')
@@ -37,16 +38,12 @@ def speak_within(seconds, words):
 
 def speak(words, pace):
     with scratch_folder() as folder:
-        run(
-            "festival",
-            "--batch",
-            "(voice_cmu_us_slt_arctic_hts)",
-            PRONUNCIATIONS,
-            f"""(set! hts_engine_params (cons '("-r" {pace}) hts_engine_params))""",
-            f"""(utt.save.wave (SynthText "{words}") "{folder}/line.wav")""",
-        )
-        rate, samples = wavfile.read(folder / "line.wav")
-    return signal.resample_poly(samples / 32768, RATE, rate)
+        wav = folder / "line.wav"
+        set_pace = f"""(set! hts_engine_params (cons '("-r" {pace}) hts_engine_params))"""
+        run("festival", "--batch", SPEAKER, set_pace, f'(utt.save.wave (SynthText "{words}") "{wav}")')
+        run("praat", "--run", "--no-pref-files", INTONATION, wav)
+        rate, samples = wavfile.read(wav)
+    return levels.trim(remove_rumble(signal.resample_poly(samples / 32768, RATE, rate)), below=48)
 
 
 def remove_rumble(speech):
