@@ -1,0 +1,59 @@
+// The game is laid out in a portrait design of 768 by 1024 units. The engine stretches that over the
+// surface, so the window has the design's size and the factors below are 1 on every device.
+#pragma once
+
+#include "engine/actions.h"
+#include "engine/engine.h"
+#include "engine/particle_system.h"
+#include "engine/sprite.h"
+
+namespace tandoloop {
+
+using namespace engine;
+
+inline constexpr Size kDesignSize{768, 1024};
+inline constexpr Point kCentre = kDesignSize.centre();
+
+// From design units to those of a window. A window that is wider than high turns the design on its side.
+Scale design_factors(Size window);
+Point design_point(Point point);
+// An even scale stays even, by the mean of the two factors.
+Scale design_scale(Scale scale);
+// Only the origin is converted.
+Rect design_rect(const Rect& rect);
+
+// How a node starts out, in design units.
+struct Placement {
+  Point at;
+  int z = 0;
+  Scale scale;
+  Point anchor{0.5, 0.5};
+  float rotation = 0;
+  int opacity = 255;
+  bool hidden = false;
+};
+
+void arrange(Node& node, const Placement& placement);
+
+// Adds a node to `parent` as `placement` says.
+template <class Child>
+Child* put(Node& parent, std::unique_ptr<Child> child, const Placement& placement) {
+  arrange(*child, placement);
+  return parent.add(std::move(child), placement.z);
+}
+
+Sprite* add_sprite(Node& parent, const std::string& picture, const Placement& placement);
+// The particles start at once.
+ParticleSystem* add_particles(Node& parent, const std::string& file, const Placement& placement);
+// An empty layer that holds others, so that they can be scaled or hidden as one.
+Layer* add_container(Node& parent, int z = 0, float scale = 1);
+
+// Scales to one size and then to the other, forever: the sign that a thing wants to be touched.
+ActionPtr pulse(Seconds each_way, Scale first, Scale second);
+
+inline constexpr char kCompletionBurst[] = "Vintrel_Surgery_ToolCompleteParticle.plist";
+
+// The burst of stars and the chime that reward a finished step.
+void celebrate(Node& parent, Point at, int z, float scale = 1);
+
+}  // namespace tandoloop

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform.h"
+#include "engine/texture_cache.h"
+#include "engine/transition.h"
+
+namespace engine {
+
+// Keeps the stack of scenes and the clock, and hands frames to the renderer.
+class Director {
+ public:
+  // Called as a scene is replaced in or pushed, with the one it takes over from, if any.
+  using ChangeHook = std::function<void(Scene* outgoing, Scene& incoming)>;
+
+  Director(Renderer& renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+
+  // The size that the game lays itself out for. It is stretched to fit the surface exactly.
+  Size window_size() const { return design_size_; }
+  void set_design_size(Size size) { design_size_ = size; }
+  Seconds frame_interval() const { return frame_interval_; }
+  void set_frame_interval(Seconds interval) { frame_interval_ = interval; }
+
+  // A change that is asked for happens before the next tick, and the last request wins.
+  void replace_scene(ScenePtr scene, Transition transition = {});
+  // The covered scene stands still until it is on top again.
+  void push_scene(ScenePtr scene);
+  void pop_scene();
+  // Destroys the scenes under the running one.
+  void drop_covered_scenes();
+  void set_change_hook(ChangeHook hook) { change_hook_ = std::move(hook); }
+
+  // The top of the stack, which may be a transition; null before the first tick.
+  Scene* running_scene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+  // The scene that touches and keys go to; null while paused or while a change is waiting.
+  Scene* listening_scene() const { return paused_ || request_ ? nullptr : running_scene(); }
+
+  // Runs the ticks that real time has made due, a few at most after a stall. Gives their number.
+  int advance(Seconds elapsed);
+  // One fixed step of the game.
+  void tick();
+  // Stops the clock, until resume().
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  bool paused() const { return paused_; }
+
+  // What the screen shows now.
+  Frame compose() const;
+  void draw() { renderer_.present(compose()); }
+  // Draws one node with its children, but without its ancestors' scaling, into a window-sized PNG file.
+  // The file is replaced as a whole or not at all.
+  bool save_picture(const Node& node, const Path& file);
+
+ private:
+  struct Request {
+    enum class Kind { kReplace, kPush, kPop };
+
+    Kind kind;
+    ScenePtr scene;
+    Transition transition;
+  };
+
+  void change_scenes();
+  void carry_out(Request request);
+
+  Renderer& renderer_;
+  TextureCache& textures_;
+  Size design_size_;
+  Seconds frame_interval_ = 1.0 / 60;
+  Seconds backlog_ = 0;
+  bool paused_ = false;
+  ChangeHook change_hook_;
+  std::vector<ScenePtr> stack_;
+  std::optional<Request> request_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/platform.h"
+
+namespace engine {
+
+// Pictures by file name, each loaded once and shared by all who show it.
+class TextureCache {
+ public:
+  TextureCache(Renderer& renderer, Path folder) : renderer_(renderer), folder_(std::move(folder)) {}
+
+  // Null, with a warning, for a picture that is missing or damaged.
+  std::shared_ptr<Texture> get(const std::string& name);
+  // Lets go of the textures that nobody else holds.
+  void drop_unused();
+  // Forgets everything. Sprites keep the textures they show; later requests read the files again.
+  void clear() { textures_.clear(); }
+
+ private:
+  Renderer& renderer_;
+  Path folder_;
+  std::map<std::string, std::shared_ptr<Texture>> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "app/game_state.h"
+#include "app/scene_layer.h"
+#include "engine/menu_item.h"
+
+namespace tandoloop {
+
+// The gear in the top left corner, and the three buttons that spin out from behind it: home, sound and share.
+class SettingPanel : public Layer, public Makers<SettingPanel> {
+ public:
+  // Adds a panel at its usual place. The share button takes a picture of `host`.
+  static SettingPanel* add_to(Node& host, int z);
+
+  SettingPanel();
+
+  // Hides the four buttons, as while a tool is held, or shows them again. They keep their state meanwhile.
+  void DisableSettingPanel() { menu_->hide(); }
+  void EnableSettingPanel() { menu_->show(); }
+
+ private:
+  enum Tag { kGear = 1000, kHome, kSound, kShare };
+
+  void update() override;
+
+  MenuItem* add_button(const std::string& picture, Tag tag);
+  void ActionOnSettingPanel(const MenuItem& item);
+  void go_home();
+  void toggle_sound();
+  void share();
+  void toggle_open();
+  void fan_out();
+  void fold_in();
+  void play_tap();
+
+  // These let home, sound and share answer taps, or not.
+  void EnabledPanel();
+  void DisabledPanel();
+  void Setting_Button_Click() { gear_armed_ = true; }
+  void Sound_Button_Click() { sound_armed_ = true; }
+
+  Node* menu_;
+  // Home, sound and share, from the top down.
+  std::array<MenuItem*, 3> buttons_;
+  SoundId tap_sound_ = 0;
+  bool shows_sound_on_ = isSoundOn;
+  bool open_ = false;
+  bool gear_armed_ = true;
+  bool sound_armed_ = true;
+};
+
+}  // namespace tandoloop

@@ -1,0 +1,29 @@
+#include "app/scenes.h"
+
+#include "menus/splash_activity.h"
+
+namespace tandoloop::scenes {
+
+using LayerPtr = std::unique_ptr<Layer>;
+
+ScenePtr splash() { return SplashActivity::scene(); }
+ScenePtr title() { return std::make_unique<Scene>(); }
+ScenePtr level_screen() { return std::make_unique<Scene>(); }
+
+ScenePtr incision() { return std::make_unique<Scene>(); }
+
+ScenePtr stomach_examination() { return std::make_unique<Scene>(); }
+LayerPtr stomach_operation() { return std::make_unique<Layer>(); }
+ScenePtr stomach_card() { return std::make_unique<Scene>(); }
+
+ScenePtr heart_examination() { return std::make_unique<Scene>(); }
+LayerPtr heart_operation() { return std::make_unique<Layer>(); }
+ScenePtr heart_card() { return std::make_unique<Scene>(); }
+
+ScenePtr ear_examination() { return std::make_unique<Scene>(); }
+
+ScenePtr liver_examination() { return std::make_unique<Scene>(); }
+LayerPtr liver_operation() { return std::make_unique<Layer>(); }
+ScenePtr liver_card() { return std::make_unique<Scene>(); }
+
+}  // namespace tandoloop::scenes

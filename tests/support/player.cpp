@@ -1,0 +1,108 @@
+#include "support/player.h"
+
+#include <SDL_image.h>
+
+namespace tandoloop::test {
+namespace {
+
+Point to_pixel(Point at) { return {at.x, kDesignSize.height - at.y}; }
+
+Point step_toward(Point from, Point to, float pace) {
+  const float way = distance(from, to);
+  return way <= pace ? to : from + (to - from) * (pace / way);
+}
+
+Point clamp_to(const Rect& area, Point p) {
+  return {std::clamp(p.x, area.x, area.right()), std::clamp(p.y, area.y, area.top())};
+}
+
+bool is_drawn(const WorkingEnd& end) {
+  static std::map<std::tuple<std::string, float, float>, bool> known;
+  const auto [entry, is_new] = known.try_emplace({end.picture, end.pixel.x, end.pixel.y});
+  if (!is_new) return entry->second;
+
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  const Surface file(IMG_Load((assets_folder() / "pictures" / end.picture).c_str()), SDL_FreeSurface);
+  const Surface rgba(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  const int x = static_cast<int>(end.pixel.x), y = static_cast<int>(end.pixel.y);
+  return entry->second = rgba && 0 <= x && x < rgba->w && 0 <= y &&
+                         y<rgba->h&& static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]> 64;
+}
+
+}  // namespace
+
+void Player::press(Point at) { game.app().engine().input.touch_began(id_, to_pixel(at_ = at)); }
+
+void Player::move(Point to) { game.app().engine().input.touch_moved(id_, to_pixel(at_ = to)); }
+
+void Player::lift() { game.app().engine().input.touch_ended(id_, to_pixel(at_)); }
+
+void Player::cancel() { game.app().engine().input.touch_cancelled(id_); }
+
+void Player::tap(Point at) {
+  press(at);
+  game.tick();
+  lift();
+}
+
+bool Player::tap(const std::string& picture) {
+  if (!grab(picture)) return false;
+  game.tick();
+  lift();
+  return true;
+}
+
+bool Player::grab(const std::string& picture) {
+  const std::optional<Sight> sight = game.sight(picture);
+  if (!sight) return false;
+  const Rect screen = director().running_scene()->box();
+  const Rect& box = sight->box;
+  press((clamp_to(screen, {box.x, box.y}) + clamp_to(screen, {box.right(), box.top()})) * 0.5);
+  return true;
+}
+
+void Player::slide(Point to, float pace) {
+  while (at_ != to) {
+    move(step_toward(at_, to, pace));
+    game.tick();
+  }
+}
+
+std::optional<Point> Player::ring() {
+  const std::optional<Sight> ring = game.sight("Indication.png");
+  return ring ? std::optional(ring->centre()) : std::nullopt;
+}
+
+void Player::bring(const WorkingEnd& end, Point goal) {
+  EXPECT_TRUE(is_drawn(end)) << "nothing is drawn at " << end.pixel << " of " << end.picture;
+  const auto tip = [&]() -> std::optional<Point> {
+    const std::optional<Sight> tool = game.sight(end.picture);
+    return tool ? std::optional(tool->where(end.pixel)) : std::nullopt;
+  };
+
+  move(at_ + Point{0, 1});  // Most tools come into the hand with the first move.
+  bool pictured = false;
+  for (int moves = 0; moves < 300; ++moves) {
+    game.tick();
+    const std::optional<Point> before = tip();
+    if (!before || distance(*before, goal) < 1) return;
+    if (distance(*before, goal) < 160 && !std::exchange(pictured, true)) snapshot("held");
+    move(clamp_to(Rect::of(kDesignSize), at_ + (step_toward(*before, goal, 12) - *before)));
+    if (tip() == before) return;
+  }
+}
+
+bool Player::use(const std::string& tray, const WorkingEnd& end) {
+  if (!grab(tray)) return false;
+  game.wait(0.1);
+  const std::optional<Point> goal = ring();
+  if (goal) bring(end, *goal);
+  lift();
+  return goal.has_value();
+}
+
+void Player::snapshot(const std::string& label) {
+  game.snapshot(std::to_string(100 + snapshots_++) + " " + label);
+}
+
+}  // namespace tandoloop::test
