@@ -34,17 +34,17 @@ def loudness(samples):
     return decibels(np.sqrt(smoothed[smoothed > smoothed.max() / 10].mean()))
 
 
-def limit(samples):
-    """Ducks smoothly around whatever would pass the ceiling."""
+def limit(samples, ceiling):
+    """Ducks smoothly around whatever would pass the ceiling: one amplitude, or one for each sample."""
     height = np.abs(samples).reshape(len(samples), -1).max(axis=1)
-    allowed = amplitude(CEILING) / np.maximum(height, amplitude(CEILING))
-    width = samples_in(0.005)
+    allowed = ceiling / np.maximum(height, ceiling)
+    width = samples_in(0.003)
     gain = ndimage.uniform_filter1d(ndimage.minimum_filter1d(allowed, 2 * width), width)
     return (samples.T * gain).T
 
 
 def bring_to(target, samples):
-    return limit(samples * amplitude(target - loudness(samples)))
+    return limit(samples * amplitude(target - loudness(samples)), amplitude(CEILING))
 
 
 def trim(samples, below):

@@ -2,12 +2,13 @@
 
 from functools import partial
 
-from scipy import signal
+import numpy as np
+from scipy import ndimage, signal
 from scipy.io import wavfile
 
 from . import levels
 from .programs import run, scratch_folder
-from .sound import RATE, SOURCES, Kind, Sound, seconds_of
+from .sound import RATE, SOURCES, Kind, Sound, samples_in, seconds_of
 
 LINES = SOURCES / "voice" / "lines.txt"
 SPEAKER = SOURCES / "voice" / "speaker.scm"
@@ -43,8 +44,16 @@ def speak(words, pace):
         run("festival", "--batch", SPEAKER, set_pace, f'(utt.save.wave (SynthText "{words}") "{wav}")')
         run("praat", "--run", "--no-pref-files", INTONATION, wav)
         rate, samples = wavfile.read(wav)
-    return levels.trim(remove_rumble(signal.resample_poly(samples / 32768, RATE, rate)), below=48)
+    speech = signal.resample_poly(samples / 32768, RATE, rate)
+    return levels.trim(remove_pops(remove_rumble(speech)), below=43)
 
 
 def remove_rumble(speech):
     return signal.sosfilt(signal.butter(4, 90, "highpass", fs=RATE, output="sos"), speech)
+
+
+def remove_pops(speech):
+    """Festival overshoots for a moment where a vowel sets in. Holds such a spike to the height around it."""
+    outline = ndimage.maximum_filter1d(np.abs(speech), samples_in(0.007))
+    without_spikes = ndimage.grey_opening(outline, samples_in(0.02))
+    return levels.limit(speech, 1.2 * without_spikes + 0.05)
