@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "app/design.h"
 
 namespace tandoloop {
 
+enum class BodyPart;
 struct Character_Look;
 
 // One look for each scene that shows a patient.
@@ -55,6 +59,12 @@ class Patient_Character {
   void Sad_Expression();
   void Cry_Expression();
   void Hurt_Expression();
+  // So do these two, in which one brow goes up.
+  void Yad_Exp_Left();
+  void Yad_Exp_Right();
+  // The head tilts to one side and comes back.
+  void Right_Eye_Expression();
+  void Left_Side_Animation();
 
   // Leans the face toward the finger, which is given in the scene's coordinates.
   void Move_Animation(Point Touch_Point);
@@ -65,7 +75,29 @@ class Patient_Character {
   void shave();
 
  private:
+  void add_head(const Placement& placement);
+  Sprite& sprite(BodyPart part) { return *parts_.at(part); }
+  void put_back(BodyPart part) { sprite(part).set_position(rest_points_.at(part)); }
+
+  // Both brows back to neutral, in picture and place.
+  void Yad_Exp_Texture_Change();
+  void wonder(BodyPart raised_brow, std::initializer_list<BodyPart> rising);
+  void say_ow(Seconds hold);
+  void mumble(const std::vector<int>& opening);
+  void blink_slowly();
+  void play_lids(Seconds time_per_frame, const std::vector<int>& frames);
+  void dip_brows(float depth);
+  void show_lips(int number);
+  void show_brow(BodyPart brow, int number);
+
   Node& scene_;
+  const Character_Look& look_;
+  Layer* Face_Layer = nullptr;
+  std::map<BodyPart, Sprite*> parts_;
+  // Where each part of the head was first put.
+  std::map<BodyPart, Point> rest_points_;
+  // Breaths since the last slow blink, that one included.
+  int Blink_Count = 0;
 };
 
 }  // namespace tandoloop
