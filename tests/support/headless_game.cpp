@@ -7,13 +7,17 @@
 
 #include "engine/null_platform.h"
 #include "engine/sdl/property_list.h"
+#include "engine/sdl/renderer.h"
 
 namespace tandoloop::test {
 namespace {
 
 const char* shots_folder() { return std::getenv("TANDOLOOP_SHOTS"); }
 
-std::unique_ptr<Renderer> renderer_for(const Launch&) { return std::make_unique<NullRenderer>(); }
+std::unique_ptr<Renderer> renderer_for(const Launch& launch) {
+  if (launch.real_renderer || shots_folder()) return sdl::make_off_screen_renderer(kDesignSize);
+  return std::make_unique<NullRenderer>();
+}
 
 Transform quad_to_window(const Quad& quad) {
   return {quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], quad.corners[0]};

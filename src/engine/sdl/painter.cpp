@@ -1,0 +1,153 @@
+#include "engine/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::sdl {
+namespace {
+
+bool is_software(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+int rounded(float value) { return static_cast<int>(std::lround(value)); }
+
+bool covers(const Quad& quad, const Rect& box) {
+  const auto [lower_left, lower_right, upper_right, upper_left] = quad.corners;
+  return lower_left.y == lower_right.y && lower_left.x == upper_left.x && lower_left.x <= box.x &&
+         lower_left.y <= box.y && upper_right.x >= box.right() && upper_right.y >= box.top();
+}
+
+// The quad's corners with their places in the image, drawn in to what the image holds of its window.
+std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect& part,
+                                              const Transform& to_surface) {
+  const Rect& window = quad.window;
+  const float left = std::max(window.x, part.x), right = std::min(window.x + window.width, part.x + part.w);
+  const float top = std::max(window.y, part.y), bottom = std::min(window.y + window.height, part.y + part.h);
+  if (left >= right || top >= bottom) return std::nullopt;
+
+  const auto [lower_left, lower_right, upper_right, upper_left] = quad.corners;
+  const Transform place =
+      to_surface * Transform{upper_right - upper_left, lower_left - upper_left, upper_left};
+  const auto vertex = [&](float x, float y) {
+    const Point at = place(Point{(x - window.x) / window.width, (y - window.y) / window.height});
+    return SDL_Vertex{{at.x, at.y},
+                      {quad.color.red, quad.color.green, quad.color.blue, quad.opacity},
+                      {(x - part.x) / part.w, (y - part.y) / part.h}};
+  };
+  return std::array{vertex(left, bottom), vertex(right, bottom), vertex(right, top), vertex(left, top)};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, SDL_Point surface)
+    : renderer_(renderer),
+      gallery_(gallery),
+      to_surface_{{surface.x / design.width, 0}, {0, -surface.y / design.height}, {0, float(surface.y)}},
+      software_(is_software(renderer)) {}
+
+void Painter::paint(const Pass& pass) {
+  const SDL_Rect clip = to_pixels(pass.clip);
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(&renderer_, &clip);
+
+  // Nothing behind a backdrop is drawn: without a graphics card, each screenful of pixels counts.
+  const auto backdrop = std::find_if(pass.quads.rbegin(), pass.quads.rend(), [&](const Quad& quad) {
+    return covers(quad, pass.clip) && is_solid(quad);
+  });
+  if (backdrop == pass.quads.rend()) {
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(&renderer_, &clip);
+  } else {
+    paint(*backdrop);
+  }
+  std::for_each(backdrop.base(), pass.quads.end(), [this](const Quad& quad) { paint(quad); });
+  flush();
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+SDL_Rect Painter::to_pixels(const Rect& box) const {
+  const Rect pixels = to_surface_(box);
+  const int x = rounded(pixels.x), y = rounded(pixels.y);
+  return {x, y, rounded(pixels.right()) - x, rounded(pixels.top()) - y};
+}
+
+bool Painter::is_solid(const Quad& quad) const {
+  if (quad.opacity < 255) return false;
+  return !quad.texture || (gallery_[*quad.texture].opaque && quad.window == Rect::of(quad.texture->size()));
+}
+
+void Painter::paint(const Quad& quad) {
+  static const Image kPlain{.part = {0, 0, 1, 1}};
+  const Image& image = quad.texture ? gallery_[*quad.texture] : kPlain;
+  Quad shown = quad;
+  if (!quad.texture) shown.window = {0, 0, 1, 1};
+  const std::optional<Corners> corners = crop(shown, image.part, to_surface_);
+  if (!corners) return;
+
+  const Brush brush{image.texture.get(),
+                    is_solid(quad) && !software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+  if (brush != brush_) flush();
+  brush_ = brush;
+  // SDL 2.26's software renderer crashes on some triangles, so it is given rectangles only.
+  if (!software_) {
+    add_to_batch(*corners);
+  } else if (image.texture) {
+    copy_in_software(*corners, image);
+  } else {
+    fill_in_software(*corners);
+  }
+}
+
+void Painter::add_to_batch(const Corners& corners) {
+  for (const int corner : {0, 1, 2, 0, 2, 3}) batch_.push_back(corners[corner]);
+}
+
+void Painter::flush() {
+  if (batch_.empty()) return;
+  SDL_SetRenderDrawBlendMode(&renderer_, brush_.blend);
+  if (brush_.texture) SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
+  SDL_RenderGeometry(&renderer_, brush_.texture, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+  batch_.clear();
+}
+
+// A turned quad in a stretched window is slanted, which a rectangle can only come close to.
+void Painter::copy_in_software(const Corners& corners, const Image& image) {
+  const auto& [lower_left, lower_right, upper_right, upper_left] = corners;
+  const auto at = [](const SDL_Vertex& vertex) { return Point{vertex.position.x, vertex.position.y}; };
+  const Point across = at(upper_right) - at(upper_left), down = at(lower_left) - at(upper_left);
+  const Point centre = at(upper_left) + (across + down) * 0.5;
+  const float width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
+  const int x = rounded(centre.x - width / 2), y = rounded(centre.y - height / 2);
+  const SDL_Rect to{x, y, rounded(centre.x + width / 2) - x, rounded(centre.y + height / 2) - y};
+
+  const SDL_FPoint start = upper_left.tex_coord, end = lower_right.tex_coord;
+  const SDL_Rect from{rounded(start.x * image.part.w), rounded(start.y * image.part.h),
+                      rounded((end.x - start.x) * image.part.w), rounded((end.y - start.y) * image.part.h)};
+  if (SDL_RectEmpty(&to) || SDL_RectEmpty(&from)) return;
+
+  const SDL_Color color = upper_left.color;
+  SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
+  SDL_SetTextureColorMod(brush_.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(brush_.texture, color.a);
+  const bool mirrored = across.x * down.y < across.y * down.x;
+  SDL_RenderCopyEx(&renderer_, brush_.texture, &from, &to,
+                   std::atan2(across.y, across.x) * 180 / std::numbers::pi, nullptr,
+                   mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Painter::fill_in_software(const Corners& corners) {
+  const SDL_FPoint one = corners[0].position, other = corners[2].position;
+  const SDL_FRect box{std::min(one.x, other.x), std::min(one.y, other.y), std::abs(one.x - other.x),
+                      std::abs(one.y - other.y)};
+  const SDL_Color color = corners[0].color;
+  SDL_SetRenderDrawBlendMode(&renderer_, brush_.blend);
+  SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(&renderer_, &box);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/sdl/gallery.h"
+
+namespace engine::sdl {
+
+// Draws passes on whatever an SDL renderer's target is, with the design size stretched over `surface` pixels.
+class Painter {
+ public:
+  Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, SDL_Point surface);
+
+  // Replaces all that is inside the pass's clip box, whatever the pass's opacity.
+  void paint(const Pass& pass);
+  // The pixels that a box in design units covers.
+  SDL_Rect to_pixels(const Rect& box) const;
+
+ private:
+  using Corners = std::array<SDL_Vertex, 4>;
+
+  // What all quads of one batch have in common.
+  struct Brush {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+
+    friend bool operator==(Brush, Brush) = default;
+  };
+
+  bool is_solid(const Quad& quad) const;
+  void paint(const Quad& quad);
+  void add_to_batch(const Corners& corners);
+  void flush();
+  void copy_in_software(const Corners& corners, const Image& image);
+  void fill_in_software(const Corners& corners);
+
+  SDL_Renderer& renderer_;
+  const Gallery& gallery_;
+  Transform to_surface_;
+  bool software_;
+  Brush brush_;
+  std::vector<SDL_Vertex> batch_;
+};
+
+}  // namespace engine::sdl

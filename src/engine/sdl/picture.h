@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/platform.h"
+#include "engine/sdl/handles.h"
+
+namespace engine::sdl {
+
+// A decoded picture, less its clear margins: they would cost memory, and time in every frame.
+struct Pixels {
+  // In ARGB8888. Null for a damaged file.
+  SurfaceHandle surface;
+  // The part of the picture that is kept, from its top left corner.
+  SDL_Rect part{};
+  bool opaque = false;
+};
+
+// Decodes a PNG or JPEG file. Any thread may call it.
+Pixels decode_picture(const Path& file);
+
+// Writes a PNG file, and says whether all of it was written.
+bool write_png(SDL_Surface& surface, const Path& file);
+
+}  // namespace engine::sdl

@@ -1,0 +1,97 @@
+#include "engine/sdl/renderer.h"
+
+#include <algorithm>
+
+#include "engine/sdl/painter.h"
+#include "engine/sdl/picture.h"
+
+namespace engine::sdl {
+namespace {
+
+bool has_size(SDL_Texture* texture, SDL_Point size) {
+  int width = 0, height = 0;
+  return texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 && width == size.x &&
+         height == size.y;
+}
+
+// The window is a base, so that it is made before the renderer and outlives it.
+struct OffScreenWindow {
+  Window window;
+};
+
+struct OffScreenRenderer : OffScreenWindow, WindowRenderer {
+  explicit OffScreenRenderer(Size size) : OffScreenWindow{Window::off_screen(size)}, WindowRenderer(window) {}
+};
+
+}  // namespace
+
+void WindowRenderer::present(const Frame& frame) {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  draw(frame, nullptr, size);
+  SDL_RenderPresent(renderer_.get());
+}
+
+bool WindowRenderer::save_png(const Frame& frame, const Path& file) {
+  const SDL_Point size{static_cast<int>(frame.size.width), static_cast<int>(frame.size.height)};
+  const TextureHandle target = make_target(size);
+  const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+  if (!target || !shot) return false;
+  draw(frame, target.get(), size);
+  const bool read =
+      SDL_RenderReadPixels(renderer_.get(), nullptr, shot->format->format, shot->pixels, shot->pitch) == 0;
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  return read && write_png(*shot, file);
+}
+
+void WindowRenderer::restore() {
+  sheet_.reset();
+  gallery_.clear();
+  renderer_.reset();
+  open();
+}
+
+void WindowRenderer::open() {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  renderer_.reset(
+      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+  if (!renderer_) throw Error("cannot draw in the window");
+}
+
+TextureHandle WindowRenderer::make_target(SDL_Point size) {
+  return TextureHandle(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+}
+
+void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point size) {
+  SDL_Renderer* renderer = renderer_.get();
+  gallery_.prepare(frame, *renderer);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+
+  Painter painter(*renderer, gallery_, frame.size, size);
+  TextureHandle sheet = std::move(sheet_);
+  for (const Pass& pass : frame.passes) {
+    if (pass.opacity >= 1) {
+      painter.paint(pass);
+      continue;
+    }
+    if (!has_size(sheet.get(), size)) sheet = make_target(size);
+    SDL_SetRenderTarget(renderer, sheet.get());
+    painter.paint(pass);
+    SDL_SetRenderTarget(renderer, target);
+    const SDL_Rect clip = painter.to_pixels(pass.clip);
+    SDL_SetTextureBlendMode(sheet.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(sheet.get(), static_cast<Uint8>(std::max(pass.opacity, 0.0f) * 255 + 0.5f));
+    SDL_RenderCopy(renderer, sheet.get(), &clip, &clip);
+  }
+  if (std::ranges::any_of(frame.passes, [](const Pass& pass) { return pass.opacity < 1; }))
+    sheet_ = std::move(sheet);
+}
+
+std::unique_ptr<Renderer> make_off_screen_renderer(Size size) {
+  return std::make_unique<OffScreenRenderer>(size);
+}
+
+}  // namespace engine::sdl

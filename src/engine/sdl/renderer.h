@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/sdl/gallery.h"
+#include "engine/sdl/window.h"
+
+namespace engine::sdl {
+
+// Draws in a window: through OpenGL or OpenGL ES where there is one, and in software where there isn't.
+class WindowRenderer : public Renderer {
+ public:
+  // The window must outlive the renderer. Throws Error when nothing can draw in it.
+  explicit WindowRenderer(const Window& window) : window_(window) { open(); }
+
+  std::unique_ptr<Texture> load(const Path& file, Size size) override { return gallery_.add(file, size); }
+  void present(const Frame& frame) override;
+  bool save_png(const Frame& frame, const Path& file) override;
+  void restore() override;
+
+ private:
+  void open();
+  TextureHandle make_target(SDL_Point size);
+  void draw(const Frame& frame, SDL_Texture* target, SDL_Point size);
+
+  const Window& window_;
+  RendererHandle renderer_;
+  Gallery gallery_;
+  // Where a pass that fades is put together. Kept only while there is one.
+  TextureHandle sheet_;
+};
+
+// The same renderer in a window that nobody sees. It needs no display.
+std::unique_ptr<Renderer> make_off_screen_renderer(Size size);
+
+}  // namespace engine::sdl

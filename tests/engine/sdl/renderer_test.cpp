@@ -1,0 +1,150 @@
+#include "engine/sdl/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/sdl/picture.h"
+#include "support/scratch_folder.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr Uint32 kBlack = 0xff000000, kWhite = 0xffffffff, kRed = 0xffff0000, kGreen = 0xff00ff00,
+                 kBlue = 0xff0000ff, kClear = 0x00ffffff;
+constexpr Size kSize{100, 100};
+
+MATCHER_P(IsColor, expected, "") {
+  *result_listener << std::hex << arg << " for " << expected;
+  return std::ranges::all_of(std::array{0, 8, 16, 24}, [&](int shift) {
+    return std::abs(int(arg >> shift & 255) - int(expected >> shift & 255)) <= 4;
+  });
+}
+
+// Runs on each of SDL's renderers.
+class RendererTest : public testing::TestWithParam<const char*> {
+ protected:
+  RendererTest() {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam(), SDL_HINT_OVERRIDE);
+    renderer = make_off_screen_renderer(kSize);
+    flag = picture("flag.png",
+                   {{{10, 10, 10, 10}, kRed}, {{20, 10, 10, 10}, kGreen}, {{10, 20, 20, 10}, kBlue}});
+  }
+  ~RendererTest() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+
+  // A picture of 40 by 40, clear but for some patches.
+  std::unique_ptr<Texture> picture(const char* name,
+                                   const std::vector<std::pair<SDL_Rect, Uint32>>& patches) {
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(surface.get(), nullptr, kClear);
+    for (const auto& [box, color] : patches) SDL_FillRect(surface.get(), &box, color);
+    EXPECT_TRUE(write_png(*surface, folder.path() / name));
+    return renderer->load(folder.path() / name, {40, 40});
+  }
+
+  Pass& add_pass(Rect clip = Rect::of(kSize), float opacity = 1) {
+    return frame.passes.emplace_back(Pass{clip, opacity});
+  }
+
+  // Adds a 40 by 40 quad around `centre`, to the last pass.
+  void add(Quad quad, Point centre, Scale scale = 1, float degrees = 0) {
+    if (frame.passes.empty()) add_pass();
+    if (quad.window.width == 0) quad.window = {0, 0, 40, 40};
+    frame.passes.back().add(quad, {0, 0, 40, 40}, Transform::about({20, 20}, scale, degrees, centre));
+  }
+
+  void shoot() {
+    ASSERT_TRUE(renderer->save_png(frame, folder.path() / "shot.png"));
+    shot = decode_picture(folder.path() / "shot.png");
+    ASSERT_TRUE(shot.opaque);
+    frame.passes.clear();
+  }
+
+  // The colour at a point in design units.
+  Uint32 at(int x, int y) const { return static_cast<Uint32*>(shot.surface->pixels)[(99 - y) * 100 + x]; }
+
+  tandoloop::test::ScratchFolder folder;
+  std::unique_ptr<Renderer> renderer;
+  // Red and green over blue, in a clear margin.
+  std::unique_ptr<Texture> flag;
+  Frame frame{kSize};
+  Pixels shot;
+};
+
+TEST_P(RendererTest, PlacesTurnsAndMirrorsPictures) {
+  struct Case {
+    Scale scale;
+    float degrees;
+    SDL_Point red, green;
+  };
+  for (const auto& [scale, degrees, red, green] : {Case{1, 0, {45, 55}, {55, 55}},
+                                                   {2, 0, {33, 67}, {67, 67}},
+                                                   {1, 90, {55, 55}, {55, 45}},
+                                                   {{-1, 1}, 0, {55, 55}, {45, 55}},
+                                                   {{1, -1}, 0, {45, 45}, {55, 45}}}) {
+    add({flag.get()}, {50, 50}, scale, degrees);
+    shoot();
+    EXPECT_THAT(at(red.x, red.y), IsColor(kRed));
+    EXPECT_THAT(at(green.x, green.y), IsColor(kGreen));
+    EXPECT_THAT(at(25, 50), IsColor(kBlack));
+  }
+}
+
+TEST_P(RendererTest, ShowsATextureWindowTintedAndFaded) {
+  add({.color = {0, 0, 255}}, {50, 50}, 3);
+  add({flag.get(), {20, 0, 20, 20}}, {25, 50});
+  add({.texture = flag.get(), .color = {128, 0, 0}, .opacity = 128}, {75, 50});
+  shoot();
+  EXPECT_THAT(at(15, 40), IsColor(kGreen));
+  EXPECT_THAT(at(15, 60), IsColor(kBlue));
+  EXPECT_THAT(at(35, 40), IsColor(kBlue));
+  EXPECT_THAT(at(70, 55), IsColor(0xff40007fu));
+}
+
+TEST_P(RendererTest, FiltersEdgesWithoutADarkFringe) {
+  const auto patch = picture("patch.png", {{{15, 15, 10, 10}, kWhite}});
+  add({}, {50, 50}, 3);
+  add({patch.get()}, {50.3, 50.3}, 3.3);
+  shoot();
+  for (int x = 0; x < 100; ++x) EXPECT_THAT(at(x, 50), IsColor(kWhite));
+}
+
+TEST_P(RendererTest, ClipsAPassAndFadesItAsOnePicture) {
+  add({.color = {0, 0, 255}}, {50, 50}, 3);
+  add_pass({0, 0, 100, 60}, 0.5);
+  add({.color = {0, 255, 0}}, {50, 50});
+  add({.color = {255, 0, 0}}, {50, 50});
+  shoot();
+  EXPECT_THAT(at(50, 59), IsColor(0xff80007fu));
+  EXPECT_THAT(at(50, 60), IsColor(kBlue));
+  EXPECT_THAT(at(5, 5), IsColor(0xff00007fu));
+}
+
+TEST_P(RendererTest, KeepsItsTexturesThroughALostContext) {
+  add({flag.get()}, {50, 50});
+  renderer->present(frame);
+  renderer->restore();
+  shoot();
+  EXPECT_THAT(at(45, 55), IsColor(kRed));
+}
+
+TEST_P(RendererTest, SurvivesTurnedQuadsOfAnySizeAcrossTheEdges) {
+  for (int i = 0; i < 300; ++i) {
+    const Point centre{float(i * 37 % 160 - 30), float(i * 53 % 160 - 30)};
+    add({i % 9 ? flag.get() : nullptr}, centre, {(i % 23 - 11) * 0.7f + 0.001f, (i % 7) * 1.3f + 0.01f},
+        i * 13);
+  }
+  renderer->present(frame);
+  shoot();
+}
+
+TEST_P(RendererTest, TellsWhenAPictureWasNotSaved) {
+  EXPECT_FALSE(renderer->save_png(frame, folder.path() / "no such folder/shot.png"));
+  EXPECT_FALSE(renderer->save_png(frame, "/dev/full"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sdl, RendererTest, testing::Values("opengl", "opengles2", "software"),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace engine::sdl
