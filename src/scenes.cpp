@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "menus/splash_activity.h"
+#include "operations/common/cutting_common.h"
 
 namespace tandoloop::scenes {
 
@@ -10,7 +11,7 @@ ScenePtr splash() { return SplashActivity::scene(); }
 ScenePtr title() { return std::make_unique<Scene>(); }
 ScenePtr level_screen() { return std::make_unique<Scene>(); }
 
-ScenePtr incision() { return std::make_unique<Scene>(); }
+ScenePtr incision() { return Cutting_common::scene(); }
 
 ScenePtr stomach_examination() { return std::make_unique<Scene>(); }
 LayerPtr stomach_operation() { return std::make_unique<Layer>(); }

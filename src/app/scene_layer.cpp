@@ -5,13 +5,10 @@
 
 namespace tandoloop {
 
-SceneLayer::SceneLayer() {
+SceneLayer::SceneLayer(std::string_view class_name) {
+  if (!class_name.empty()) GoogleAnalytics::sendScreen("Tandoloop_" + std::string(class_name));
   set_touch_enabled(true);
   set_back_key_enabled(true);
-}
-
-SceneLayer::SceneLayer(std::string_view class_name) : SceneLayer() {
-  GoogleAnalytics::sendScreen("Tandoloop_" + std::string(class_name));
 }
 
 void SceneLayer::touch_began(const Touch& touch) {

@@ -17,10 +17,8 @@ class SceneLayer : public Layer {
   void back_key_pressed() override;
 
  protected:
-  // For the classes that send no screen view.
-  SceneLayer();
-  // Sends the screen view "Tandoloop_" + class_name.
-  explicit SceneLayer(std::string_view class_name);
+  // Sends the screen view "Tandoloop_" + class_name, or none without a name.
+  explicit SceneLayer(std::string_view class_name = {});
 
   // These find the finger in Touch_Point.
   virtual void finger_down() {}

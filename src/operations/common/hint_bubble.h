@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/design.h"
+
+namespace tandoloop {
+
+// The tilted card that shows how the held tool is used. It starts out put away.
+class HintBubble : public Sprite {
+ public:
+  HintBubble(const std::string& card, Point at) : Sprite(card) {
+    arrange(*this, {.at = at, .scale = 0, .rotation = -5, .hidden = true});
+  }
+
+  // Shows a card, growing from whatever size the bubble has.
+  void pop(const std::string& card, Seconds time = 0.3) {
+    set_picture(card);
+    show();
+    stop_actions();
+    run(ease(sine_in, scale_to(time, design_scale(1))));
+  }
+
+  void put_away() {
+    hide();
+    stop_actions();
+    set_scale(0);
+  }
+};
+
+}  // namespace tandoloop

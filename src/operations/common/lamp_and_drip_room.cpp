@@ -1,0 +1,100 @@
+#include "operations/common/lamp_and_drip_room.h"
+
+#include "app/scenes.h"
+
+namespace tandoloop {
+namespace {
+
+constexpr Point kLampHome{805, 755};
+// Beyond these, the end of the lamp's arm and of the drip's line would come into view.
+constexpr float kLampLeftLimit = 320;
+constexpr float kDripTopLimit = 700;
+
+}  // namespace
+
+LampAndDripRoom::LampAndDripRoom(const Setup& setup)
+    : Examination(setup),
+      probe_(sprite("Heart_View_Panel_02.png", {.at = {430, 480}, .scale = 0.1, .hidden = true})) {}
+
+Tool* LampAndDripRoom::add_drip(Drip drip) {
+  Sprite* tray = sprite("Heart_View_Panel_Tube_hand.png", {.at = drip.home.to, .z = 6, .opacity = kDimmed});
+  Sprite* line = sprite("Heart_View_Move_Tube_hand.png",
+                        {.at = {645, -200}, .z = 10, .anchor = {0.9, 0.7}, .hidden = true});
+  Sprite* band = sprite("Heart_View_Banded-_pati.png", {.at = drip.band_at, .z = 11, .hidden = true});
+
+  const auto go_back_when_too_high = [this, line, drip] {
+    if (Touch_Point.y < kDripTopLimit) return;
+    tools_.release();
+    line->run(ease(back_out, move_to(0.3, drip.parked_at)));
+  };
+  const auto fix_on_arm = [line, band, drip] {
+    line->run(move_to(0.1, drip.rests_at));
+    band->show();
+    log_debug("intersect..tool4");
+    drip.on_hit();
+  };
+  return tools_.add({
+      .tray = tray,
+      .picked_at = [tray, line](Point p) { return tray->box().contains(p) || line->box().contains(p); },
+      .in_hand = line,
+      .card = "heart_ope_hint_tool4.png",
+      .ring = Point{540, 390},
+      .follow = {{tray, {100, -70}}, {line, {100, -70}}, {probe_, {0, 190}}},
+      .target = Rect{520, 380, 30, 30},
+      .home = drip.home,
+      .on_pick = [line] { line->stop_actions(); },
+      .on_move = go_back_when_too_high,
+      .on_hit = fix_on_arm,
+  });
+}
+
+Tool* LampAndDripRoom::add_lamp(Lamp lamp) {
+  lamp_ = sprite("Heart_View_Light.png", {.at = kLampHome, .z = 7});
+  beam_ = add_sprite(*lamp_, "Heart_View_Light_02.png", {.at = {510, 280}, .z = -1, .hidden = true});
+  const Sprite* switch_area =
+      sprite("Stomach_View_Panel_01.png", {.at = {650, 800}, .scale = lamp.switch_scale, .hidden = true});
+
+  const auto take_hold = [this] {
+    beam_->show();
+    lamp_->set_scale(1);
+  };
+  return tools_.add({
+      .tray = lamp_,
+      .picked_at = [switch_area, lamp](Point p) { return switch_area->box().contains(p) && lamp.allows(p); },
+      .ring = Point{430, 450},
+      .follow = {{lamp_, {0, 0}}, {probe_, {-100, 0}}},
+      .held_z = 15,
+      .target = Rect{420, 440, 300, 200},
+      .hit_sound = "light put.mp3",
+      .home = WayHome{kLampHome, 0.3, back_out},
+      .on_pick = take_hold,
+      .on_move = [this] { move_lamp(); },
+      .on_hit = [this] { place_lamp(); },
+      .on_release = [this] { switch_lamp_off(); },
+  });
+}
+
+void LampAndDripRoom::move_lamp() {
+  if (!std::exchange(lamp_on_, true)) audio().play("light on.mp3");
+  if (Touch_Point.x > kLampLeftLimit) return;
+  tools_.release();
+  lamp_->stop_actions();
+  lamp_->run(ease(back_out, move_to(0.5, kLampHome)));
+}
+
+void LampAndDripRoom::switch_lamp_off() {
+  lamp_on_ = false;
+  audio().play("light off.mp3");
+  beam_->hide();
+}
+
+void LampAndDripRoom::place_lamp() {
+  log_debug("intersect..tool4");
+  lamp_->run(move_to(0.3, {563, 445}));
+  celebrate(*content_, {410, 480}, 50);
+  schedule_once(&LampAndDripRoom::Scene_Change, 1.0);
+}
+
+void LampAndDripRoom::Scene_Change() { director().replace_scene(scenes::incision(), fade(1.0)); }
+
+}  // namespace tandoloop

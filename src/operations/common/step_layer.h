@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/scene_layer.h"
+#include "operations/common/tool_drag.h"
+
+namespace tandoloop {
+
+// A layer in which tools are dragged. It brings the settings panel, the hint ring and the hint bubble, and
+// hands the finger to its tools.
+class StepLayer : public SceneLayer {
+ protected:
+  struct Setup {
+    // For the screen view; none is sent without it.
+    std::string_view class_name;
+    std::string first_card;
+    Point bubble_at{640, 900};
+    int bubble_z = 50;
+    int hint_z = 50;
+    int settings_z = 50;
+  };
+
+  explicit StepLayer(const Setup& setup)
+      : SceneLayer(setup.class_name),
+        content_(add_container(*this)),
+        settings_(SettingPanel::add_to(*content_, setup.settings_z)),
+        hint_(content_->add(HintAnimation::create(), setup.hint_z)),
+        bubble_(
+            content_->add(std::make_unique<HintBubble>(setup.first_card, setup.bubble_at), setup.bubble_z)),
+        tools_(*settings_, *hint_, *bubble_) {}
+
+  void finger_down() override { tools_.pick(Touch_Point); }
+  void finger_moved() override { tools_.drag(Touch_Point); }
+  void finger_up() override { tools_.release(); }
+
+  // Adds a picture to the content.
+  Sprite* sprite(const std::string& picture, const Placement& placement) {
+    return add_sprite(*content_, picture, placement);
+  }
+
+  // Holds the three overlays and all pictures, so that a hand-over can zoom them away as one.
+  Layer* const content_;
+  SettingPanel* const settings_;
+  HintAnimation* const hint_;
+  HintBubble* const bubble_;
+  ToolDrag tools_;
+};
+
+}  // namespace tandoloop

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <variant>
+
+#include "app/design.h"
+
+namespace tandoloop {
+
+// A tray's opacity tells the player whether its tool is due.
+inline constexpr int kLit = 255;
+inline constexpr int kDimmed = 150;
+
+// Something that goes where the finger goes.
+struct Follower {
+  Node* node = nullptr;
+  Point offset;
+  // It stays behind while the finger is outside this area.
+  Rect reach{-1e4, -1e4, 2e4, 2e4};
+};
+
+// The reach of a follower that stays behind while the finger is higher than `y`.
+constexpr Rect up_to(float y) { return {-1e4, -1e4, 2e4, 1e4f + y}; }
+
+// How a tray gets back to its place.
+struct WayHome {
+  Point to;
+  Seconds time = 0;
+  Curve curve = linear;
+};
+
+// One tool that the player can drag, as ToolDrag reads it. A step may change any of it as it goes on.
+struct Tool {
+  enum class PulseEnds { kAtPick, kAtMove, kNever };
+
+  // What the finger picks up.
+  Sprite* tray = nullptr;
+  // Says where the tool is picked up, if that is not simply in the tray's box.
+  std::function<bool(Point)> picked_at;
+  // Shown in the tray's stead from the first move on, if given.
+  Sprite* in_hand = nullptr;
+  // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
+  std::string card;
+  std::optional<Point> ring;
+  // When the tray's actions are stopped.
+  PulseEnds pulse_ends = PulseEnds::kAtPick;
+
+  // The box of the last follower is what must meet the target, so a hidden probe comes last.
+  std::vector<Follower> follow;
+  // The z of what is in the hand, from the first move on.
+  std::optional<int> held_z;
+  // A rectangle, or a node's box. A tool with several targets leaves this out and tests them in on_move.
+  std::variant<std::monostate, Rect, const Node*> target;
+  std::string hit_sound;
+  // Where the tray goes when the tool is let go off its target.
+  std::optional<WayHome> home;
+
+  // The tool's own habits. Each runs after what ToolDrag does for all tools, so it may undo any of that.
+  std::function<void()> on_pick;
+  // Runs when the followers have moved, before the target is tested.
+  std::function<void()> on_move;
+  std::function<void()> on_hit;
+  std::function<void()> on_release;
+
+  // Only a ready tool can be picked up. A hit clears this.
+  bool ready = false;
+
+  // Makes the tool ready, and its tray lit and pulsing.
+  void offer(ActionPtr pulse, int opacity = kLit) {
+    ready = true;
+    tray->set_opacity(opacity);
+    tray->run(std::move(pulse));
+  }
+
+  // Shows the tray in place of what was in the hand, and starts it on its way.
+  void send_home(const WayHome& way) const {
+    tray->show();
+    if (in_hand) in_hand->hide();
+    tray->run(ease(way.curve, move_to(way.time, design_point(way.to))));
+  }
+};
+
+}  // namespace tandoloop
