@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include "menus/level_screen_surgery.h"
+#include "menus/main_screen_surgry.h"
 #include "menus/splash_activity.h"
 #include "operations/common/cutting_common.h"
 
@@ -8,8 +10,8 @@ namespace tandoloop::scenes {
 using LayerPtr = std::unique_ptr<Layer>;
 
 ScenePtr splash() { return SplashActivity::scene(); }
-ScenePtr title() { return std::make_unique<Scene>(); }
-ScenePtr level_screen() { return std::make_unique<Scene>(); }
+ScenePtr title() { return Main_screen_surgry::scene(); }
+ScenePtr level_screen() { return Level_screen_surgery::scene(); }
 
 ScenePtr incision() { return Cutting_common::scene(); }
 
