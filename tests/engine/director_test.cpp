@@ -1,0 +1,184 @@
+#include "bare_engine.h"
+#include "engine/menu_item.h"
+
+namespace tandoloop::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Writes down what happens to it.
+struct Witness : Layer {
+  explicit Witness(Names& diary) : diary(diary) {
+    set_touch_enabled(true);
+    set_back_key_enabled(true);
+  }
+  ~Witness() override { diary.push_back("gone"); }
+
+  void first() { diary.push_back("first"); }
+  void second() { diary.push_back("second"); }
+  void touch_began(const Touch& touch) override { note("began", touch); }
+  void touch_moved(const Touch& touch) override { note("moved", touch); }
+  void touch_ended(const Touch& touch) override { note("ended", touch); }
+  void back_key_pressed() override { diary.push_back("back"); }
+
+  void note(const char* event, const Touch& touch) {
+    diary.push_back(event);
+    last = touch;
+  }
+
+  Names& diary;
+  Touch last;
+};
+
+// The diary is a base, so that it outlives the engine's scenes.
+struct Diary {
+  Names take() { return std::exchange(diary, {}); }
+  Names diary;
+};
+
+class Direction : public Diary, public BareEngine {
+ protected:
+  ScenePtr witnessed_scene() {
+    auto scene = std::make_unique<Scene>();
+    scene->add(std::make_unique<Witness>(diary));
+    return scene;
+  }
+  MenuItem* add_item(Node& parent, const std::string& name) {
+    const auto note = [this, name](MenuItem&) { diary.push_back(name); };
+    return put(parent, std::make_unique<MenuItem>(kSquare, note), {.at = kCentre});
+  }
+  void tap() {
+    input.touch_began(0, kCentre);
+    input.touch_ended(0, kCentre);
+  }
+
+  Witness* witness = scene().add(std::make_unique<Witness>(diary));
+};
+
+TEST_F(Direction, StepsAtAFixedRateAndCatchesUpOnlyALittle) {
+  int ticks = 0;
+  for (int frame = 0; frame < 144; ++frame) ticks += director().advance(1.0 / 144);
+  EXPECT_EQ(ticks, 60);
+  EXPECT_EQ(director().advance(30), 4);
+  EXPECT_EQ(director().advance(0), 0);
+}
+
+TEST_F(Direction, ArmedTimerKeepsItsCountdown) {
+  witness->schedule_once(&Witness::first, 1);
+  witness->schedule(&Witness::second, 5);
+  run_for(0.5);
+  witness->schedule_once(&Witness::first, 3);
+  witness->schedule(&Witness::second, 1);
+  run_for(0.48);
+  EXPECT_THAT(take(), IsEmpty());
+  run_for(1.02);
+  EXPECT_THAT(take(), ElementsAre("first", "second", "second"));
+  witness->unschedule(&Witness::second);
+  witness->unschedule(&Witness::second);
+  run_for(5);
+  EXPECT_THAT(take(), IsEmpty());
+}
+
+TEST_F(Direction, TimersDueTogetherRunInTheOrderTheyWereArmed) {
+  scene().add(std::make_unique<Witness>(diary))->schedule_once(&Witness::second, 2);
+  witness->schedule_once(&Witness::first, 2);
+  witness->schedule_once(&Witness::second, 2);
+  run_for(2);
+  EXPECT_THAT(take(), ElementsAre("second", "first", "second"));
+}
+
+TEST_F(Direction, CoveredSceneStandsStill) {
+  witness->schedule_once(&Witness::first, 1);
+  witness->run(move_by(1, {60, 0}));
+  run_for(0.5);
+  director().push_scene(std::make_unique<Scene>());
+  run_for(5);
+  tap();
+  director().pop_scene();
+  run_for(0.25);
+  EXPECT_THAT(take(), IsEmpty());
+  EXPECT_THAT(witness->position(), IsNear({45, 0}));
+  run_for(0.25);
+  EXPECT_THAT(take(), ElementsAre("first"));
+}
+
+TEST_F(Direction, LastRequestWins) {
+  director().push_scene(witnessed_scene());
+  ScenePtr last = std::make_unique<Scene>();
+  const Scene* expected = last.get();
+  director().replace_scene(std::move(last));
+  tap();
+  director().tick();
+  EXPECT_EQ(&scene(), expected);
+  EXPECT_THAT(take(), ElementsAre("gone", "gone"));
+}
+
+TEST_F(Direction, OutgoingSceneMovesOnButHasNoTimersAndNobodyHasInput) {
+  witness->schedule_once(&Witness::first, 0.2);
+  witness->run(move_by(1, {60, 0}));
+  director().replace_scene(witnessed_scene(), cross_fade(1));
+  run_for(0.5);
+  tap();
+  input.back_key_pressed();
+  EXPECT_THAT(take(), IsEmpty());
+  EXPECT_THAT(witness->position(), IsNear({30, 0}));
+  EXPECT_NEAR(director().compose().passes.at(1).opacity, 0.5, 0.01);
+  run_for(0.52);
+  tap();
+  EXPECT_THAT(take(), ElementsAre("gone", "began", "ended"));
+}
+
+TEST_F(Direction, FadePassesThroughBlack) {
+  director().replace_scene(std::make_unique<Scene>(), fade(1));
+  for (const int darkness : {127, 255, 127}) {
+    run_for(0.25);
+    EXPECT_NEAR(director().compose().passes.at(0).quads.at(0).opacity, darkness, 1);
+  }
+}
+
+TEST_F(Direction, TexturesGoWithTheirScene) {
+  add_sprite(scene(), kSquare, {});
+  const std::weak_ptr<Texture> texture = textures().get(kSquare);
+  director().replace_scene(std::make_unique<Scene>());
+  director().tick();
+  EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(Direction, TouchesArriveInDesignUnitsOnAnySurface) {
+  input.set_surface_size({1000, 500});
+  input.touch_began(7, {250, 125});
+  input.touch_moved(7, {500, 500});
+  EXPECT_THAT(witness->last.previous, IsNear({192, 768}));
+  EXPECT_THAT(witness->last.at, IsNear({384, 0}));
+  input.cancel_all_touches();
+  input.touch_ended(7, {500, 500});
+  EXPECT_THAT(take(), ElementsAre("began", "moved", "ended"));
+}
+
+TEST_F(Direction, TopmostUsableItemTakesATouchAndActsOnRelease) {
+  add_item(scene(), "lowest");
+  MenuItem* usable = add_item(scene(), "usable");
+  add_item(scene(), "disabled")->set_enabled(false);
+  add_item(*add_container(scene(), 0, 0), "shrunk");
+  add_item(*add_container(scene()), "hidden")->parent()->hide();
+
+  input.touch_began(0, kCentre);
+  input.touch_moved(0, kCentre + Point{5, 5});
+  EXPECT_THAT(take(), IsEmpty());
+  input.touch_ended(0, kCentre);
+  EXPECT_THAT(take(), ElementsAre("usable"));
+
+  input.touch_began(0, kCentre);
+  input.touch_ended(0, {0, 0});
+  input.touch_began(1, kCentre);
+  input.touch_cancelled(1);
+  input.touch_began(2, kCentre);
+  usable->remove();
+  director().tick();
+  input.touch_ended(2, kCentre);
+  EXPECT_THAT(take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tandoloop::test
