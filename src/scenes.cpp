@@ -4,6 +4,7 @@
 #include "menus/main_screen_surgry.h"
 #include "menus/splash_activity.h"
 #include "operations/common/cutting_common.h"
+#include "operations/ear/phase_3.h"
 
 namespace tandoloop::scenes {
 
@@ -23,7 +24,7 @@ ScenePtr heart_examination() { return std::make_unique<Scene>(); }
 LayerPtr heart_operation() { return std::make_unique<Layer>(); }
 ScenePtr heart_card() { return std::make_unique<Scene>(); }
 
-ScenePtr ear_examination() { return std::make_unique<Scene>(); }
+ScenePtr ear_examination() { return phase_3::scene(); }
 
 ScenePtr liver_examination() { return std::make_unique<Scene>(); }
 LayerPtr liver_operation() { return std::make_unique<Layer>(); }
