@@ -5,6 +5,9 @@
 #include "menus/splash_activity.h"
 #include "operations/common/cutting_common.h"
 #include "operations/ear/phase_3.h"
+#include "operations/stomach/stomach_done.h"
+#include "operations/stomach/stomach_operation_key_view.h"
+#include "operations/stomach/stomach_operation_view.h"
 
 namespace tandoloop::scenes {
 
@@ -16,9 +19,9 @@ ScenePtr level_screen() { return Level_screen_surgery::scene(); }
 
 ScenePtr incision() { return Cutting_common::scene(); }
 
-ScenePtr stomach_examination() { return std::make_unique<Scene>(); }
-LayerPtr stomach_operation() { return std::make_unique<Layer>(); }
-ScenePtr stomach_card() { return std::make_unique<Scene>(); }
+ScenePtr stomach_examination() { return Stomach_Operation_View::scene(); }
+LayerPtr stomach_operation() { return StomachOperation_KeyView::create(); }
+ScenePtr stomach_card() { return Stomach_Done::scene(); }
 
 ScenePtr heart_examination() { return std::make_unique<Scene>(); }
 LayerPtr heart_operation() { return std::make_unique<Layer>(); }
