@@ -1,5 +1,9 @@
 # Sourced by the project's scripts. `need_packages a b c` installs those Debian packages that are missing.
 
+# What it takes to build the game, to draw with OpenGL, and to open a shared picture.
+game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfaad-dev
+  libpugixml-dev libgl1 libegl1 libgles2 libgl1-mesa-dri xdg-utils)
+
 need_packages() {
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     echo "This is not a Debian system. Make sure that it has the equivalents of: $*" >&2

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/sdl/hush.h"
+
 namespace engine::sdl {
 
 // Deletes by calling a C library's function.
@@ -31,7 +33,10 @@ struct Error : std::runtime_error {
 // Keeps a part of SDL running, if it would start.
 class Subsystem {
  public:
-  explicit Subsystem(Uint32 part) : part_(SDL_InitSubSystem(part) == 0 ? part : 0) {}
+  explicit Subsystem(Uint32 part) {
+    const Hush hush;
+    if (SDL_InitSubSystem(part) == 0) part_ = part;
+  }
   Subsystem(const Subsystem&) = delete;
   Subsystem& operator=(const Subsystem&) = delete;
   ~Subsystem() { SDL_QuitSubSystem(part_); }
@@ -39,7 +44,7 @@ class Subsystem {
   explicit operator bool() const { return part_ != 0; }
 
  private:
-  Uint32 part_;
+  Uint32 part_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -26,6 +26,8 @@ Size largest_fit(Size shape) {
 Window::Window(const std::string& title, Size shape, std::optional<Size> size) {
   if (!video_) throw Error("cannot open the display");
   if (!has_display()) throw std::runtime_error("cannot open the display: there is none");
+  // A child who taps a window in the back means the game, not the window.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   const auto [width, height] = size ? *size : largest_fit(shape);
   // A window made without OpenGL would have to be made a second time for the renderer, and flicker.
   for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {

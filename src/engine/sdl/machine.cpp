@@ -1,0 +1,81 @@
+#include "engine/sdl/machine.h"
+
+#include <cctype>
+#include <cstdio>
+#include <random>
+
+#include "engine/log.h"
+#include "engine/sdl/property_list.h"
+
+namespace engine::sdl {
+namespace {
+
+Path find_assets(const Path& program_folder) {
+  const Path above = (program_folder / "../assets").lexically_normal();
+  for (const Path& folder : {program_folder / "assets", above}) {
+    if (std::error_code error; is_directory(folder, error)) return folder;
+  }
+  throw std::runtime_error("cannot find the assets folder " + above.string());
+}
+
+Path find_writable_folder(const Machine::Settings& settings) {
+  const Handle<char, SDL_free> folder(SDL_GetPrefPath(settings.maker.c_str(), settings.title.c_str()));
+  if (folder) return folder.get();
+  warn(std::string("nothing will be saved: ") + SDL_GetError());
+  // No file can be made in there. An empty path would litter the working folder.
+  return "/dev/null";
+}
+
+std::string file_url(const Path& file) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const unsigned char letter : file.string()) {
+    if (std::isalnum(letter) || std::string_view("/._-").find(letter) != std::string_view::npos) {
+      url += letter;
+    } else {
+      url += {'%', kHex[letter / 16], kHex[letter % 16]};
+    }
+  }
+  return url;
+}
+
+}  // namespace
+
+Machine::Machine(const Settings& settings)
+    : assets_(find_assets(settings.program_folder)),
+      window_(settings.title, settings.shape, settings.window_size),
+      writable_folder_(find_writable_folder(settings)) {}
+
+Platform Machine::platform(std::function<std::string()> language_code) {
+  const auto show_message = [this](const std::string& title, const std::string& text) {
+    log_tagged("message", text);
+    const Hush hush;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_.get());
+  };
+  return {
+      .renderer = renderer_,
+      .mixer = *mixer_,
+      .assets = assets_,
+      .writable_folder = writable_folder_,
+      .seed = std::random_device()(),
+      .read_property_list = read_property_list,
+      .language_code = std::move(language_code),
+      .show_message = show_message,
+  };
+}
+
+void Machine::show_file(const std::string& name) const {
+  const Path file = writable_folder_ / name;
+  if (SDL_OpenURL(file_url(file).c_str()) != 0) warn("cannot open " + file.string());
+}
+
+void log_to_stderr(const std::string& program, bool verbose) {
+  set_log_sink([=](const LogLine& line) {
+    const bool is_warning = line.level == LogLine::Level::kWarning;
+    if (!is_warning && !verbose) return;
+    const std::string& tag = is_warning ? program : line.tag;
+    std::fprintf(stderr, "%s%s%s\n", tag.c_str(), tag.empty() ? "" : ": ", line.text.c_str());
+  });
+}
+
+}  // namespace engine::sdl
