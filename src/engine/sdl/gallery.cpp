@@ -1,10 +1,15 @@
 #include "engine/sdl/gallery.h"
 
+#include <future>
+#include <queue>
+
 #include "engine/log.h"
 #include "engine/sdl/picture.h"
 
 namespace engine::sdl {
 namespace {
+
+constexpr std::size_t kDecodedAtOnce = 6;
 
 Image upload(const Pixels& pixels, SDL_Renderer& renderer) {
   if (!pixels.surface) return {};
@@ -36,13 +41,31 @@ std::unique_ptr<Texture> Gallery::add(const Path& file, Size size) {
 }
 
 void Gallery::prepare(const Frame& frame, SDL_Renderer& renderer) {
+  std::vector<const Entry*> newcomers;
   for (const Pass& pass : frame.passes) {
     for (const Quad& quad : pass.quads) {
-      if (!quad.texture || images_.contains(quad.texture)) continue;
-      const auto& entry = static_cast<const Entry&>(*quad.texture);
-      const Image& image = images_[&entry] = upload(decode_picture(entry.file), renderer);
-      if (!image.texture) warn("cannot load picture " + entry.name());
+      if (quad.texture && images_.try_emplace(quad.texture).second) {
+        newcomers.push_back(static_cast<const Entry*>(quad.texture));
+      }
     }
+  }
+  if (!newcomers.empty()) make_images(newcomers, renderer);
+  for (const Entry* entry : newcomers) {
+    if (!images_[entry].texture) warn("cannot load picture " + entry->name());
+  }
+}
+
+// A scene's first frame brings dozens of pictures, so a few are decoded ahead while one is uploaded.
+void Gallery::make_images(const std::vector<const Entry*>& entries, SDL_Renderer& renderer) {
+  const Hush hush;
+  std::queue<std::future<Pixels>> decoding;
+  auto next = entries.begin();
+  for (const Entry* entry : entries) {
+    for (; next != entries.end() && decoding.size() < kDecodedAtOnce; ++next) {
+      decoding.push(std::async(std::launch::async, decode_picture, (*next)->file));
+    }
+    images_[entry] = upload(decoding.front().get(), renderer);
+    decoding.pop();
   }
 }
 

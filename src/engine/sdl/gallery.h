@@ -31,6 +31,8 @@ class Gallery {
  private:
   class Entry;
 
+  void make_images(const std::vector<const Entry*>& entries, SDL_Renderer& renderer);
+
   std::unordered_map<const Texture*, Image> images_;
 };
 

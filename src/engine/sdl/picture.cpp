@@ -11,6 +11,16 @@ namespace {
 
 constexpr Uint32 kAlpha = 0xff000000;
 
+// SDL_image would make up the rest of a JPEG that breaks off, and call that a success.
+SurfaceHandle load_whole(const Path& file) {
+  std::size_t size = 0;
+  const Handle<char, SDL_free> contents(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)));
+  if (!contents) return nullptr;
+  const std::string_view bytes(contents.get(), size);
+  if (bytes.starts_with("\xff\xd8") && bytes.rfind("\xff\xd9") == bytes.npos) return nullptr;
+  return SurfaceHandle(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(size)), 1));
+}
+
 std::span<const Uint32> row(const SDL_Surface& surface, int y) {
   return {static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / 4, static_cast<size_t>(surface.w)};
 }
@@ -53,7 +63,7 @@ Pixels decode_picture(const Path& file) {
   // Left to itself, SDL_image sets its decoders up on first use, which two threads must not do at once.
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-  SurfaceHandle surface(IMG_Load(file.c_str()));
+  SurfaceHandle surface = load_whole(file);
   if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!surface) return {};
   const SDL_Rect part = visible_part(*surface);

@@ -1,0 +1,80 @@
+#include "engine/sdl/events.h"
+
+#include <thread>
+
+#include "support/headless_game.h"
+
+namespace engine::sdl {
+namespace {
+
+using enum Event::Kind;
+using namespace std::chrono_literals;
+using tandoloop::test::IsNear;
+
+class EventsTest : public testing::Test {
+ protected:
+  EventsTest() { until_frame(); }
+
+  static void push(SDL_Event event) { SDL_PushEvent(&event); }
+  static void push_window(Uint8 change) { push({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
+
+  std::vector<Event> until_frame() {
+    std::vector<Event> seen;
+    for (Event event = events.next(); event.kind != kFrame; event = events.next()) seen.push_back(event);
+    return seen;
+  }
+
+  Window window = Window::off_screen({300, 400});
+  Events events{window};
+};
+
+auto IsTouch(Event::Kind kind, Input::FingerId finger, Point at) {
+  return testing::FieldsAre(kind, finger, IsNear(at), 0);
+}
+
+TEST_F(EventsTest, MouseAndFingersTouchOnceEachOnAStretchedSurface) {
+  SDL_SetWindowSize(window.get(), 600, 200);
+  until_frame();
+  push({.motion = {.type = SDL_MOUSEMOTION, .x = 1, .y = 1}});
+  push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}});
+  push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 60, .y = 50}});
+  push({.tfinger = {.type = SDL_FINGERDOWN, .touchId = SDL_MOUSE_TOUCHID}});
+  push({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 7, .x = 0.5, .y = 0.25}});
+  push({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT}});
+  push({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 700, .y = -10}});
+  push({.tfinger = {.type = SDL_FINGERUP, .touchId = 1, .fingerId = 7, .x = 1, .y = 1}});
+  EXPECT_THAT(until_frame(), testing::ElementsAre(
+                                 IsTouch(kTouchBegan, -1, {30, 100}), IsTouch(kTouchBegan, 7, {150, 100}),
+                                 IsTouch(kTouchMoved, -1, {350, -20}), IsTouch(kTouchEnded, 7, {300, 400})));
+}
+
+TEST_F(EventsTest, AHeldEscapeIsOneBackKey) {
+  for (const Uint8 repeat : {0, 1, 1})
+    push({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}});
+  EXPECT_THAT(until_frame(), testing::ElementsAre(testing::Field(&Event::kind, kBackKey)));
+}
+
+TEST_F(EventsTest, FramesFollowTheClock) {
+  const auto start = std::chrono::steady_clock::now();
+  events.next();
+  Seconds handed_out = 0;
+  for (int frame = 0; frame < 12; ++frame) handed_out += events.next().elapsed;
+  EXPECT_GE(handed_out, 0.2);
+  EXPECT_GE(std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count(),
+            handed_out - 0.02);
+}
+
+TEST_F(EventsTest, AMinimisedWindowGetsNoFrames) {
+  push_window(SDL_WINDOWEVENT_HIDDEN);
+  push_window(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_EQ(events.next().kind, kBackground);
+  const std::jthread player([] {
+    std::this_thread::sleep_for(200ms);
+    push_window(SDL_WINDOWEVENT_RESTORED);
+  });
+  EXPECT_EQ(events.next().kind, kForeground);
+  EXPECT_EQ(events.next().kind, kFrame);
+}
+
+}  // namespace
+}  // namespace engine::sdl
