@@ -5,6 +5,9 @@
 #include "menus/splash_activity.h"
 #include "operations/common/cutting_common.h"
 #include "operations/ear/phase_3.h"
+#include "operations/liver/liver_surgery_phase4.h"
+#include "operations/liver/phase4_done.h"
+#include "operations/liver/phase4_liver_surgery.h"
 #include "operations/stomach/stomach_done.h"
 #include "operations/stomach/stomach_operation_key_view.h"
 #include "operations/stomach/stomach_operation_view.h"
@@ -29,8 +32,8 @@ ScenePtr heart_card() { return std::make_unique<Scene>(); }
 
 ScenePtr ear_examination() { return phase_3::scene(); }
 
-ScenePtr liver_examination() { return std::make_unique<Scene>(); }
-LayerPtr liver_operation() { return std::make_unique<Layer>(); }
-ScenePtr liver_card() { return std::make_unique<Scene>(); }
+ScenePtr liver_examination() { return phase4_liver_surgery::scene(); }
+LayerPtr liver_operation() { return liver_surgery_phase4::create(); }
+ScenePtr liver_card() { return phase4_Done::scene(); }
 
 }  // namespace tandoloop::scenes

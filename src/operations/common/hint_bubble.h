@@ -24,6 +24,12 @@ class HintBubble : public Sprite {
     stop_actions();
     set_scale(0);
   }
+
+  // Hides the bubble in such a way that its next card shows at full size at once.
+  void hide_grown() {
+    put_away();
+    set_scale(design_scale(1));
+  }
 };
 
 }  // namespace tandoloop

@@ -21,6 +21,10 @@ struct Follower {
 
 // The reach of a follower that stays behind while the finger is higher than `y`.
 constexpr Rect up_to(float y) { return {-1e4, -1e4, 2e4, 1e4f + y}; }
+// Reaches that end just short of a line.
+constexpr Rect below(float y) { return up_to(y - 0.01f); }
+constexpr Rect left_of(float x) { return {-1e4, -1e4, 1e4f + x - 0.01f, 2e4}; }
+constexpr Rect right_of(float x) { return {x + 0.01f, -1e4, 2e4, 2e4}; }
 
 // How a tray gets back to its place.
 struct WayHome {

@@ -78,8 +78,6 @@ Sprite* add_caught_germ(Node& holder, const GermKind& kind, Point at, float spin
   return germ;
 }
 
-Rect below(float y) { return up_to(y - 0.01f); }
-
 }  // namespace
 
 phase3_EarView::phase3_EarView()

@@ -1,0 +1,49 @@
+// The liver's tools wait on panels. A second picture goes into the hand, and it is that one which travels
+// back.
+#pragma once
+
+#include "operations/common/tool.h"
+
+namespace tandoloop::liver {
+
+// A panel's opacity once the step before has unlocked it.
+inline constexpr int kUnlocked = 250;
+// Out of sight, and out of any finger's reach.
+inline constexpr Point kParked{5000, 5000};
+
+inline ActionPtr panel_pulse() { return pulse(0.5, 0.9, 1); }
+
+inline void unlock(Tool& tool) { tool.offer(panel_pulse(), kUnlocked); }
+
+inline void lock(Tool& tool) {
+  tool.ready = false;
+  tool.tray->set_opacity(kDimmed);
+}
+
+inline void show_panel(const Tool& tool, Point home) {
+  tool.tray->set_position(design_point(home));
+  tool.tray->show();
+}
+
+// Has what was in the hand glide home, where the panel takes its place. Stopping its actions calls off both.
+inline void glide_home(const Tool& tool, Point home, Seconds time = 0.3) {
+  tool.in_hand->run(
+      sequence(move_to(time, design_point(home)), vanish(), call([&tool, home] { show_panel(tool, home); })));
+}
+
+// A voice line that goes with a tool's first drag.
+class Prompt {
+ public:
+  explicit Prompt(const char* line) : line_(line) {}
+
+  bool said() const { return said_; }
+  void say_once() {
+    if (!std::exchange(said_, true)) audio().play(line_);
+  }
+
+ private:
+  const char* line_;
+  bool said_ = false;
+};
+
+}  // namespace tandoloop::liver
