@@ -14,8 +14,8 @@ inline constexpr char kLaserPanel[] = "phase4_laser_Panel.png";
 inline const WorkingEnd kGelNozzle{"phase4_01_Gel.png", {50, 8}};
 inline const WorkingEnd kProbeFace{"phase4_sonography.png", {60, 57}};
 inline const WorkingEnd kTissue{"phase4_tissueBig.png", {70, 70}};
-inline const WorkingEnd kMaskCup{"phase4_Oxyzen_Mouth.png", {520, 84}};
-inline const WorkingEnd kLampHead{"Heart_View_Light1.png", {245, 181}};
+inline const WorkingEnd kMaskCup{"phase4_Oxyzen_Mouth.png", {522, 88}};
+inline const WorkingEnd kLampHead{"Heart_View_Light1.png", {245, 113}};
 inline const WorkingEnd kLaserTip{"phase4_laser.png", {7, 138}};
 inline const WorkingEnd kTubeNozzle{"phase4_Tube.png", {48, 10}};
 
