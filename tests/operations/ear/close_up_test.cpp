@@ -143,7 +143,7 @@ TEST_F(EarCloseUp, ThePluckerCarriesOneGermAndLosesItWhenLetGo) {
   EXPECT_FALSE(germ_tray_is_in());
 }
 
-TEST_F(EarCloseUp, ASecondRequestMovesThePendingBurst) {
+TEST_F(EarCloseUp, ASecondRequestMovesThePendingBurstAndOneAtTheTopSilencesTheRest) {
   auto scene = std::make_unique<Scene>();
   ParticleSetup* overlay = scene->add(ParticleSetup::create());
   game.open(std::move(scene));
@@ -153,6 +153,12 @@ TEST_F(EarCloseUp, ASecondRequestMovesThePendingBurst) {
   EXPECT_THAT(game.sights().front().centre(), IsNear({600, 800}, 80));
   game.wait(3);
   EXPECT_EQ(game.mixer.count(kCompletionSound), 1);
+
+  audio().play(kLaserHum, Play::kLooped);
+  overlay->ResetParticle(true, {100, 100}, 0.3);
+  ASSERT_TRUE(game.wait_until([&] { return !game.sights().empty(); }));
+  EXPECT_THAT(game.sights().front().centre(), IsNear({384, 1024}, 80));
+  EXPECT_THAT(game.mixer.loops(), IsEmpty());
 }
 
 }  // namespace

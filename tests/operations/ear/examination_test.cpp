@@ -116,7 +116,7 @@ TEST_P(EarEndoscope, HitsFromStraightBelowAndComesToRestAtTheEar) {
   }
   drag(kEndoscope, {{240, 400}, {240, 680}});
   ASSERT_EQ(game.mixer.count("endoscopy machine put.mp3"), 1);
-  game.wait(0.9);
+  game.wait(1.9);
   player.snapshot(put_back_first ? "endoscope after a put-back" : "endoscope");
   EXPECT_THAT(game.sight(kEndoscope.end.picture).value().centre(),
               IsNear(put_back_first ? Point{130, 270} : Point{100, 185}));

@@ -40,6 +40,8 @@ TEST_P(EarOperation, IsPlayedFromTheLevelScreenToTheDoneButton) {
   EXPECT_EQ(event_particle, nullptr);
   EXPECT_EQ(spray_particle, nullptr);
 
+  game.wait(2);
+  player.snapshot("result card");
   ASSERT_TRUE(player.tap(kDoneButton));
   game.wait(3);
   EXPECT_TRUE(game.sees(kEarButton));

@@ -39,7 +39,8 @@ void clear_germs(Player& player, const Instrument&) {
 Step use(std::string name, const Instrument& tool, Seconds answer,
          void (*work)(Player&, const Instrument&) = treat_spots) {
   return {std::move(name), [&tool, answer, work](Player& player) {
-            if (!is_due(player.game, tool) || !player.grab(tool.tray)) return;
+            if (!player.game.wait_until([&] { return is_due(player.game, tool); }, 0.5)) return;
+            player.grab(tool.tray);
             player.game.wait(0.1);
             work(player, tool);
             player.lift();

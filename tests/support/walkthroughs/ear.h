@@ -12,7 +12,7 @@ struct Instrument {
 };
 
 inline const Instrument kShaver{"01_Shaver.png", {"phase_3_Shaver.png", {65, 20}}};
-inline const Instrument kTorch{"02_Tourch.png", {"02_Tourch.png", {132, 108}}};
+inline const Instrument kTorch{"02_Tourch.png", {"02_Tourch.png", {122, 94}}};
 inline const Instrument kDropper{"03_Dropper.png", {"03_Dropper.png", {136, 68}}};
 inline const Instrument kEndoscope{"04_Endoscopy.png", {"phase_3_Endoscopy.png", {231, 45}}};
 
