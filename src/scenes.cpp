@@ -4,6 +4,9 @@
 #include "menus/main_screen_surgry.h"
 #include "menus/splash_activity.h"
 #include "operations/common/cutting_common.h"
+#include "operations/heart/heart_done.h"
+#include "operations/heart/heart_operation_start_view.h"
+#include "operations/heart/heart_operation_view.h"
 #include "operations/ear/phase_3.h"
 #include "operations/liver/liver_surgery_phase4.h"
 #include "operations/liver/phase4_done.h"
@@ -26,9 +29,9 @@ ScenePtr stomach_examination() { return Stomach_Operation_View::scene(); }
 LayerPtr stomach_operation() { return StomachOperation_KeyView::create(); }
 ScenePtr stomach_card() { return Stomach_Done::scene(); }
 
-ScenePtr heart_examination() { return std::make_unique<Scene>(); }
-LayerPtr heart_operation() { return std::make_unique<Layer>(); }
-ScenePtr heart_card() { return std::make_unique<Scene>(); }
+ScenePtr heart_examination() { return Heart_Operation_View::scene(); }
+LayerPtr heart_operation() { return Heart_Operation_Start_View::create(); }
+ScenePtr heart_card() { return Heart_Done::scene(); }
 
 ScenePtr ear_examination() { return phase_3::scene(); }
 

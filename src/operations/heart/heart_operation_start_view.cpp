@@ -1,0 +1,161 @@
+#include "operations/heart/heart_operation_start_view.h"
+
+#include "app/sounds.h"
+
+namespace tandoloop {
+namespace {
+
+constexpr char kClampPicture[] = "Heart_View_Scissors_Pannel_12.png";
+constexpr char kClampCard[] = "Heart_Operation_Start_View_hit_1.png";
+constexpr float kClampScale = 0.8;
+
+WayHome glide_to(Point home) { return {home, 0.3, back_out}; }
+
+}  // namespace
+
+Heart_Operation_Start_View::Heart_Operation_Start_View()
+    : OperationLayer({.class_name = "Heart_Operation_Start_View", .first_card = kClampCard}) {
+  play_surgery_music();
+  add_chest();
+  first_clamp_ = add_first_clamp();
+  second_clamp_ = add_second_clamp();
+  scissors_ = add_scissors();
+  new_tube_ = add_new_tube();
+  cream_ = add_cream();
+  add_placed_tools();
+  add_marks();
+  bubble_->set_scale(1);
+  first_clamp_->offer(pulse(0.5, 0.85, 0.75));
+}
+
+void Heart_Operation_Start_View::add_chest() {
+  sprite("Heart_Operation_Start_View_Ipad_Bg.png", {.at = kCentre});
+  sprite("Heart_View_Shalf.png", {.at = {380, 142}, .z = 5});
+  sprite("Heart_View_Start_Heart.png", {.at = {384, 625}, .z = 2})->run(pulse(0.8, 1.02, 1));
+  artery_ = sprite("Heart_View_Start_Heart_pipe_full.png", {.at = {447, 823}, .z = 4});
+  blockage_ = sprite("Heart_View_Start_Heart_pipe_Cut_2.png", {.at = {447, 823}, .z = 4});
+}
+
+Tool* Heart_Operation_Start_View::add_first_clamp() {
+  Sprite* clamp = sprite(kClampPicture, {.at = {90, 200}, .z = 6, .scale = kClampScale});
+  return tools_.add({
+      .tray = clamp,
+      .card = kClampCard,
+      .ring = Point{430, 840},
+      .follow = {{clamp, {0, 60}}},
+      .held_z = 10,
+      .target = Rect{440, 860, 50, 50},
+      .hit_sound = "scissor pick.mp3",
+      .home = glide_to({90, 180}),
+      .on_pick = [clamp] { clamp->set_scale(kClampScale); },
+      .on_hit = [this] { set_first_clamp(); },
+  });
+}
+
+Tool* Heart_Operation_Start_View::add_second_clamp() {
+  Sprite* clamp = sprite(kClampPicture, {.at = {250, 200}, .z = 8, .opacity = kDimmed});
+  return tools_.add({
+      .tray = clamp,
+      .card = kClampCard,
+      .ring = Point{335, 730},
+      .follow = {{clamp, {0, 60}}},
+      .held_z = 15,
+      .target = Rect{340, 740, 50, 50},
+      .hit_sound = "scissor pick.mp3",
+      .home = glide_to({250, 180}),
+      .on_pick = [clamp] { clamp->set_scale(kClampScale); },
+      .on_hit = [this] { set_second_clamp(); },
+  });
+}
+
+Tool* Heart_Operation_Start_View::add_scissors() {
+  Sprite* scissors = sprite("Heart_View_Scissors_Panel.png",
+                            {.at = {410, 170}, .z = 10, .scale = kScissorsScale, .opacity = kDimmed});
+  return tools_.add({
+      .tray = scissors,
+      .card = "Heart_Operation_Start_View_hit_2.png",
+      .ring = Point{360, 760},
+      .follow = {{scissors, {0, 50}}},
+      .home = glide_to({410, 160}),
+      .on_pick = [scissors] { scissors->set_scale(kScissorsScale); },
+      .on_move = [this] { move_scissors(); },
+      .on_release = [this] { drop_scissors(); },
+  });
+}
+
+Tool* Heart_Operation_Start_View::add_new_tube() {
+  constexpr float kScale = 1.5;
+  Sprite* tube = sprite("Heart_View_Start_pipe.png",
+                        {.at = {550, 170}, .z = 7, .scale = kScale, .rotation = 15, .opacity = kDimmed});
+  return tools_.add({
+      .tray = tube,
+      .card = "Heart_Operation_Start_View_hit_3.png",
+      .ring = Point{375, 790},
+      .follow = {{tube, {0, 30}}},
+      .held_z = 16,
+      .target = Rect{360, 840, 30, 30},
+      .hit_sound = "pipe put.mp3",
+      .home = glide_to({550, 160}),
+      .on_pick = [tube] { tube->set_scale(kScale); },
+      .on_hit = [this] { lay_new_tube(); },
+      .on_release = [this] { keep_card(*new_tube_); },
+  });
+}
+
+Tool* Heart_Operation_Start_View::add_cream() {
+  constexpr float kScale = 0.9;
+  Sprite* cream = sprite("Heart_View_Start_Tube_Panel.png",
+                         {.at = {660, 180}, .z = 6, .scale = kScale, .opacity = kDimmed});
+  const auto take_hold = [cream] {
+    cream->set_scale(kScale);
+    // It can be caught at the end of the first rub, before it has righted itself.
+    cream->set_rotation(0);
+  };
+  return tools_.add({
+      .tray = cream,
+      .card = "Heart_Operation_Start_View_hit_4.png",
+      .ring = Point{360, 760},
+      .follow = {{cream, {0, 0}}},
+      .held_z = 20,
+      .target = Rect{410, 750, 50, 30},
+      .home = glide_to({660, 170}),
+      .on_pick = take_hold,
+      .on_hit = [this] { rubs_begun_++ == 0 ? rub_first_end() : rub_second_end(); },
+  });
+}
+
+void Heart_Operation_Start_View::add_placed_tools() {
+  constexpr char kClampFront[] = "Heart_View_Start_Scissors_02.png";
+  constexpr char kClampBack[] = "Heart_View_Start_Scissors_01.png";
+  placed_second_clamp_ = add_halves(kClampFront, kClampBack, {415, 692}, 0);
+  placed_first_clamp_ = add_halves(kClampFront, kClampBack, {350, 885}, 70);
+  placed_first_clamp_.back->set_rotation(75);
+  for (Sprite* half : placed_first_clamp_.both()) half->set_flipped(true);
+  placed_scissors_ = add_halves("Heart_View_Start_scissors_front_Cut_heart.png",
+                                "Heart_View_Start_scissors_front_Cut_heart01.png", {430, 700}, -5);
+}
+
+auto Heart_Operation_Start_View::add_halves(const std::string& front, const std::string& back, Point at,
+                                            float rotation) -> Halves {
+  return {sprite(front, {.at = at, .z = 4, .rotation = rotation, .hidden = true}),
+          sprite(back, {.at = at, .z = 3, .rotation = rotation, .hidden = true})};
+}
+
+void Heart_Operation_Start_View::Halves::set_visible(bool visible) const {
+  for (Sprite* half : both()) half->set_visible(visible);
+}
+
+void Heart_Operation_Start_View::Halves::set_position(Point at) const {
+  for (Sprite* half : both()) half->set_position(at);
+}
+
+void Heart_Operation_Start_View::add_marks() {
+  constexpr char kCutMark[] = "Heart_View_Start_Heart_pipe_cut_siger_part.png";
+  second_cut_mark_ = sprite(kCutMark, {.at = {398, 820}, .z = 6, .hidden = true});
+  first_cut_mark_ =
+      sprite(kCutMark, {.at = {360, 770}, .z = 6, .scale = {1.15, 1}, .rotation = -5, .hidden = true});
+  smear_ = sprite("Heart_View_Start_Spread_Tube.png",
+                  {.at = {360, 770}, .z = 5, .scale = 0.3, .rotation = 90, .opacity = 0});
+}
+
+}  // namespace tandoloop

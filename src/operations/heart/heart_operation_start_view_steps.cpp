@@ -1,0 +1,199 @@
+#include "app/sounds.h"
+#include "operations/heart/heart_operation_start_view.h"
+
+namespace tandoloop {
+namespace {
+
+constexpr Rect kFirstCutSpot{370, 780, 50, 50};
+constexpr Rect kSecondCutSpot{420, 830, 50, 50};
+constexpr Point kNewTubeMiddle{380, 790};
+constexpr int kNewTubeLayers = 8;
+
+ActionPtr scissors_pulse() { return pulse(0.5, 0.9, 0.8); }
+
+ActionPtr cream_pulse() { return pulse(0.5, 1, 0.9); }
+
+}  // namespace
+
+void Heart_Operation_Start_View::finger_down() {
+  // The placed scissors come first, since their hidden tray may lie over them.
+  if (!cut_waits_for_tap() || !touches(placed_scissors_.front)) {
+    tools_.pick(Touch_Point);
+  } else if (cuts_ == Cuts::kFirstPlaced) {
+    make_first_cut();
+  } else {
+    make_second_cut();
+  }
+}
+
+void Heart_Operation_Start_View::finger_moved() {
+  log_touch(" POSX --> %3.0f , POSY-->%3.0f  ");
+  OperationLayer::finger_moved();
+}
+
+void Heart_Operation_Start_View::set_first_clamp() {
+  close_clamp(*first_clamp_, placed_first_clamp_, {430, 850});
+  second_clamp_->offer(pulse(0.5, 1.1, 1));
+}
+
+void Heart_Operation_Start_View::set_second_clamp() {
+  close_clamp(*second_clamp_, placed_second_clamp_, {340, 740});
+  scissors_->offer(scissors_pulse());
+  bubble_->put_away();
+  audio().play("cut the artery.mp3");
+}
+
+void Heart_Operation_Start_View::close_clamp(const Tool& clamp, const Halves& placed, Point burst_at) {
+  clamp.tray->hide();
+  clamp.tray->set_opacity(kDimmed);
+  placed.set_visible(true);
+  burst(burst_at);
+}
+
+void Heart_Operation_Start_View::move_scissors() {
+  const Rect blades = scissors_->tray->box();
+  if (blades.intersects(kFirstCutSpot)) {
+    settings_->EnableSettingPanel();
+    if (cuts_ == Cuts::kFirstDue) {
+      cuts_ = Cuts::kFirstPlaced;
+      place_scissors({410, 725}, {480, 720});
+    }
+  }
+  if (blades.intersects(kSecondCutSpot) && cuts_ != Cuts::kFirstPlaced) {
+    settings_->EnableSettingPanel();
+    if (cuts_ == Cuts::kSecondDue) {
+      cuts_ = Cuts::kSecondPlaced;
+      place_scissors({435, 770}, {490, 760});
+      for (Sprite* half : placed_scissors_.both()) half->run(rotate_to(0.2, 0));
+      tools_.set_held(nullptr);
+    }
+  }
+}
+
+void Heart_Operation_Start_View::place_scissors(Point at, Point grips) {
+  audio().play("Scissor cut.mp3");
+  scissors_->tray->hide();
+  placed_scissors_.set_visible(true);
+  for (Sprite* half : placed_scissors_.both()) half->run(move_to(0.2, at));
+  scissors_->ring = grips;
+  hint_->RoundHint(grips);
+}
+
+void Heart_Operation_Start_View::drop_scissors() {
+  if (cuts_ != Cuts::kDone) keep_card(*scissors_);
+  if (!cut_waits_for_tap()) return;
+  scissors_->tray->hide();
+  hint_->RoundHint(*scissors_->ring);
+}
+
+void Heart_Operation_Start_View::make_first_cut() {
+  cuts_ = Cuts::kSecondDue;
+  scissors_->ring = Point{405, 815};
+  scissors_->tray->set_position(placed_scissors_.front->position());
+  snip(*first_cut_mark_, {355, 760});
+  scissors_->tray->run(scissors_pulse());
+  audio().play("make another cut also .mp3");
+}
+
+void Heart_Operation_Start_View::make_second_cut() {
+  cuts_ = Cuts::kDone;
+  scissors_->ring.reset();
+  scissors_->tray->set_scale(kScissorsScale);
+  snip(*second_cut_mark_, {400, 820});
+  schedule_once(&Heart_Operation_Start_View::Tool3_Complete, 0.5);
+  bubble_->put_away();
+  audio().play("hmm time to insert a small tube .mp3");
+  new_tube_->tray->run(pulse(0.5, 1.7, 1.5));
+}
+
+void Heart_Operation_Start_View::snip(Sprite& mark, Point burst_at) {
+  audio().play(kPickUpSound);
+  placed_scissors_.set_visible(false);
+  mark.show();
+  hint_->HideRoundHint();
+  settings_->EnableSettingPanel();
+  scissors_->tray->stop_actions();
+  scissors_->send_home({scissors_->home->to, 0.5});
+  burst(burst_at);
+}
+
+void Heart_Operation_Start_View::Tool3_Complete() {
+  // Scissors that were caught on their way back would be stranded if another finger took the new tube.
+  tools_.release();
+  scissors_->ready = false;
+  scissors_->tray->set_opacity(kDimmed);
+  new_tube_->ready = true;
+  new_tube_->tray->set_opacity(kLit);
+
+  artery_->set_picture("Heart_View_Start_Heart_pipe_Cut.png");
+  for (Sprite* gone : {first_cut_mark_, second_cut_mark_, blockage_}) gone->hide();
+  placed_second_clamp_.set_position({410, 680});
+  placed_first_clamp_.set_position({380, 890});
+  log_debug("schedule call.......");
+}
+
+void Heart_Operation_Start_View::lay_new_tube() {
+  new_tube_->tray->hide();
+  for (int layer = 0; layer < kNewTubeLayers; ++layer) {
+    sprite("Heart_View_Start_Newpipe.png", {.at = {385, 785}, .z = 3, .scale = {0.81, 0.9}, .rotation = 255})
+        ->set_flipped(true);
+  }
+  take_clamp_off(*first_clamp_, placed_second_clamp_);
+  take_clamp_off(*second_clamp_, placed_first_clamp_);
+  burst(kNewTubeMiddle);
+  cream_->offer(cream_pulse());
+  bubble_->put_away();
+  audio().play("let me apply some empty septic cream .mp3");
+}
+
+void Heart_Operation_Start_View::take_clamp_off(const Tool& clamp, const Halves& from) {
+  from.set_visible(false);
+  clamp.tray->set_position(from.front->position());
+  clamp.send_home({clamp.home->to, 0.5, back_out});
+}
+
+void Heart_Operation_Start_View::rub_first_end() {
+  set_touch_enabled(false);
+  rub({450, 710}, {400, 730}, 0.8);
+}
+
+void Heart_Operation_Start_View::rub_second_end() {
+  settings_->DisableSettingPanel();
+  smear_->set_position({395, 820});
+  smear_->set_rotation(-80);
+  rub({490, 760}, {455, 790}, 1.0);
+  schedule_once(&Heart_Operation_Start_View::Tube_Opactity_Less, 2.5);
+  schedule_once(&Heart_Operation_Start_View::Scene_Replace, 3.5);
+}
+
+void Heart_Operation_Start_View::rub(Point from, Point to, Seconds fade_time) {
+  bubble_->put_away();
+  cream_sound_ = audio().play("cream.mp3", Play::kLooped);
+  cream_->tray->run(sequence(place(from), rotate_to(0.2, -90),
+                             repeat(2, sequence(move_to(0.5, to), move_to(0.5, from))),
+                             together(move_to(0.4, cream_->home->to), rotate_to(0.4, 0))));
+  // A quick hand begins the second rub while the first smear is still fading.
+  smear_->stop_actions();
+  smear_->set_opacity(0);
+  smear_->run(sequence(appear(), wait(0.5), fade_in(1.0), wait(0.8), fade_out(fade_time), vanish()));
+  schedule_once(&Heart_Operation_Start_View::Set_Touch_True, 2.0);
+  schedule_once(&Heart_Operation_Start_View::Tube_Particle, 2.5);
+}
+
+void Heart_Operation_Start_View::Set_Touch_True() {
+  set_touch_enabled(true);
+  audio().stop(cream_sound_);
+  if (rubs_begun_ > 1) return;
+  cream_->ring = Point{405, 825};
+  cream_->target = Rect{410, 810, 50, 30};
+  cream_->offer(cream_pulse());
+}
+
+void Heart_Operation_Start_View::Tube_Particle() { burst(kNewTubeMiddle); }
+
+void Heart_Operation_Start_View::Tube_Opactity_Less() {
+  cream_->tray->set_opacity(kDimmed);
+  settings_->EnableSettingPanel();
+}
+
+}  // namespace tandoloop

@@ -1,0 +1,33 @@
+// What the walkthroughs' steps are made of.
+#pragma once
+
+#include "support/walkthrough.h"
+
+namespace tandoloop::test {
+
+// Whether a tray is on the screen and lit.
+inline bool is_due(Player& player, const std::string& tray) {
+  const std::optional<Sight> sight = player.game.sight(tray);
+  return sight && sight->opacity() == 255;
+}
+
+inline bool use_if_due(Player& player, const std::string& tray, const WorkingEnd& end) {
+  return is_due(player, tray) && player.use(tray, end);
+}
+
+// Taps the ring, if there is one and the picture is on the screen too.
+inline bool tap_ring_beside(Player& player, const std::string& picture) {
+  const std::optional<Point> ring = player.ring();
+  if (!ring || !player.game.sees(picture)) return false;
+  player.tap(*ring);
+  return true;
+}
+
+// Waits, with a snapshot on the way.
+inline void watch(Player& player, Seconds before, const std::string& label, Seconds after) {
+  player.game.wait(before);
+  player.snapshot(label);
+  player.game.wait(after);
+}
+
+}  // namespace tandoloop::test
