@@ -104,7 +104,8 @@ TEST_F(HeartExamination, LeadsFlickedOutOfReachStayBehindAndTakeNoReading) {
 
 TEST_F(HeartExamination, TheTraceScrollsAPixelAFrameAndWrapsAfterOneBeat) {
   play_until("ECG");
-  player.use(kLeadsTray, kMiddlePad);
+  player.grab(kLeadsTray);
+  player.move({510, 240});
   for (int frame = 1; frame <= 150; ++frame) {
     game.tick();
     ASSERT_EQ(game.sight(kTrace).value().quad.window,

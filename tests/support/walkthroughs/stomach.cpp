@@ -4,28 +4,6 @@ namespace tandoloop::test {
 namespace stomach {
 namespace {
 
-bool is_due(Player& player, const std::string& tray) {
-  const std::optional<Sight> sight = player.game.sight(tray);
-  return sight && sight->opacity() == 255;
-}
-
-bool use_if_due(Player& player, const std::string& tray, const WorkingEnd& end) {
-  return is_due(player, tray) && player.use(tray, end);
-}
-
-void watch(Player& player, Seconds before, const std::string& label, Seconds after) {
-  player.game.wait(before);
-  player.snapshot(label);
-  player.game.wait(after);
-}
-
-bool tap_ring_beside(Player& player, const std::string& picture) {
-  const std::optional<Point> ring = player.ring();
-  if (!ring || !player.game.sees(picture)) return false;
-  player.tap(*ring);
-  return true;
-}
-
 void set_syringe(Player& player) {
   if (use_if_due(player, kSyringeTray, kNeedle)) player.game.wait(0.4);
 }
@@ -44,10 +22,6 @@ void pump(Player& player) {
   player.game.wait(1.8);
 }
 
-void set_drip(Player& player) {
-  if (use_if_due(player, kDripTray, kDripTip)) watch(player, 1, "dripping", 2.2);
-}
-
 void set_camera(Player& player) {
   if (use_if_due(player, kCameraEye.picture, kCameraEye)) watch(player, 0.5, "swallowed", 0.7);
 }
@@ -58,17 +32,6 @@ void scan(Player& player) {
   watch(player, 0.8, "found", 0);
   player.lift();
   player.game.wait(2);
-}
-
-void pull_lamp(Player& player) {
-  const std::optional<Sight> lamp = player.game.sight(kLampBulb.picture);
-  if (!lamp) return;
-  player.press(lamp->where(kLampBulb.pixel));
-  player.game.wait(0.1);
-  const bool lit = player.game.sees(kBeam) && player.ring();
-  if (lit) player.bring(kLampBulb, *player.ring());
-  player.lift();
-  if (lit) watch(player, 0.7, "lit", 1.5);
 }
 
 void set_scalpel(Player& player) {

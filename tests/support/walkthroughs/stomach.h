@@ -1,20 +1,16 @@
 // The stomach operation as a child sees it, and its steps scene by scene.
 #pragma once
 
-#include "support/walkthrough.h"
+#include "support/walkthroughs/lamp_and_drip.h"
 
 namespace tandoloop::test::stomach {
 
 inline constexpr char kSyringeTray[] = "Stomach_View_Panel_01.png";
 inline constexpr char kCuffTray[] = "Stomach_View_Panel_02.png";
-inline constexpr char kDripTray[] = "Heart_View_Panel_Tube_hand.png";
 inline constexpr char kMeter[] = "Blood-_presure_mitter_01.png";
-inline constexpr char kBeam[] = "Heart_View_Light_02.png";
 inline const WorkingEnd kNeedle{"Injection_01.png", {158, 5}};
 inline const WorkingEnd kArmBand{"Blood-_presure.png", {80, 75}};
-inline const WorkingEnd kDripTip{"Heart_View_Move_Tube_hand.png", {80, 14}};
 inline const WorkingEnd kCameraEye{"Stomach_View_Move_Tool_04.png", {105, 33}};
-inline const WorkingEnd kLampBulb{"Heart_View_Light.png", {510, 265}};
 
 inline constexpr char kLens[] = "Blood_Round.png";
 inline constexpr char kKnob[] = "phase4_machine_02.png";
