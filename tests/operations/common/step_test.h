@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/game_state.h"
+#include "app/sounds.h"
+#include "support/walkthroughs/common.h"
+
+namespace tandoloop::test {
+
+// What the tests of the incision and the closing both do and ask.
+class StepTest : public testing::Test {
+ protected:
+  // Plays the steps up to and including the one of that name.
+  void play_through(const Walkthrough& steps, const std::string& last) {
+    for (const Step& step : steps) {
+      step.play(player);
+      if (step.name == last) return;
+    }
+  }
+
+  // Whether a press there picks a tool up.
+  bool picks_at(Point at) {
+    const long before = game.mixer.count(kPickUpSound);
+    player.tap(at);
+    return game.mixer.count(kPickUpSound) > before;
+  }
+
+  // Carries the tool at `tray` to a bare spot and lets go. Its card must show, and the gear must not, only
+  // for as long as it is held.
+  void drop_beside_the_patient(Point tray, const std::string& card) {
+    player.press(tray);
+    player.slide({100, 400});
+    game.wait(0.3);
+    EXPECT_TRUE(game.sees(card));
+    EXPECT_FALSE(game.sees(kGear));
+    player.lift();
+    game.wait(0.3);
+    EXPECT_FALSE(game.sees(card));
+    EXPECT_FALSE(player.ring());
+    EXPECT_TRUE(game.sees(kGear));
+  }
+
+  // The box around a picture; an empty one if it isn't on the screen.
+  Rect box_of(const std::string& picture) { return game.sight(picture).value_or(Sight{}).box; }
+
+  static constexpr char kGear[] = "Vintrel_setting.png";
+  static constexpr char kWound[] = "opera_Opration_Cut.png";
+
+  HeadlessGame game;
+  Player player{game};
+};
+
+}  // namespace tandoloop::test
