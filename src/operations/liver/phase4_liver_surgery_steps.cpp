@@ -105,6 +105,7 @@ void phase4_liver_surgery::take_scan_result() {
     liver::lock(*probe_);
     liver::unlock(*tissue_);
   } else {
+    // Back from a scan that didn't finish, the probe is due again.
     level_liver_comp = kUnfinishedScanSeen;
     probe_->tray->run(liver::panel_pulse());
     probe_->ready = probe_->tray->opacity() != kDimmed;
