@@ -8,6 +8,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kLevelButton[] = "QX_SECOND_LEVELS02.png";
+constexpr char kClosing[] = "Tandoloop_Bandage_Common_View";
 
 // The parameter is the share of the height that a banner leaves, in percent.
 class WholeLiverOperation : public testing::TestWithParam<int> {};
@@ -35,12 +36,11 @@ TEST_P(WholeLiverOperation, LeadsFromTheLevelButtonToTheDoneButtonAndBack) {
                   "need to put the empty septic cream .mp3", "time to stitch the scar precisly .mp3",
                   "i shall put on some bandage .mp3", "wow the surgery is over .mp3"));
   // The incision scene builds every operation layer, each with a closing layer of its own.
-  std::erase_if(game.java.screens, [](const std::string& name) {
-    return name.find("Heart") != name.npos || name.find("Stomach") != name.npos ||
-           name.find("Bandage") != name.npos;
-  });
-  EXPECT_THAT(game.java.screens, ElementsAre("Tandoloop_phase4_liver_surgery", "Tandoloop_Blood_Bacteria1",
-                                             "Tandoloop_liver_surgery_phase4", "Tandoloop_phase4_Done"));
+  EXPECT_THAT(
+      game.java.screens,
+      ElementsAre("Tandoloop_phase4_liver_surgery", "Tandoloop_Blood_Bacteria1",
+                  "Tandoloop_Heart_Operation_Start_View", kClosing, "Tandoloop_StomachOperation_KeyView",
+                  kClosing, "Tandoloop_liver_surgery_phase4", kClosing, "Tandoloop_phase4_Done"));
   EXPECT_THAT(game.mixer.loops(), IsEmpty());
 
   ASSERT_TRUE(player.tap("Done_Button.png"));
