@@ -52,6 +52,11 @@ void HeadlessGame::open(ScenePtr scene) {
   tick();
 }
 
+void HeadlessGame::tick() {
+  director().advance(director().frame_interval());
+  if (each_tick) each_tick();
+}
+
 void HeadlessGame::wait(Seconds time) {
   for (long ticks = std::lround(time / director().frame_interval()); ticks > 0; --ticks) tick();
 }

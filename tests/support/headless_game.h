@@ -45,7 +45,7 @@ class HeadlessGame {
   void open(ScenePtr scene);
   // Lets game time pass.
   void wait(Seconds time);
-  void tick() { app_.engine().director.advance(app_.engine().director.frame_interval()); }
+  void tick();
   // Waits for something to come true, and says whether it did in time.
   bool wait_until(const std::function<bool()>& condition, Seconds limit = 10);
   bool wait_to_see(const std::string& picture, Seconds limit = 10);
@@ -64,6 +64,9 @@ class HeadlessGame {
   Names voice_lines() const;
 
   GameApplication& app() { return app_; }
+
+  // Runs after every tick, for whoever acts or watches beside the player.
+  std::function<void()> each_tick;
 
   RecordingMixer mixer;
   RecordingJavaSide java;

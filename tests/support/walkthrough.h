@@ -36,4 +36,18 @@ Walkthrough heart_walkthrough();
 Walkthrough ear_walkthrough();
 Walkthrough liver_walkthrough();
 
+// A patient's button on the level screen, and what follows it.
+struct Operation {
+  const char* name;
+  const char* button;
+  Walkthrough (*walkthrough)();
+};
+
+inline constexpr Operation kOperations[] = {
+    {"stomach", "QX_THIRD_LEVELS03.png", stomach_walkthrough},
+    {"heart", "FOURTH_LEVELS04.png", heart_walkthrough},
+    {"ear", "QX_FIRST_LEVELS01.png", ear_walkthrough},
+    {"liver", "QX_SECOND_LEVELS02.png", liver_walkthrough},
+};
+
 }  // namespace tandoloop::test
