@@ -5,8 +5,6 @@
 namespace tandoloop::test {
 namespace {
 
-Point to_pixel(Point at) { return {at.x, kDesignSize.height - at.y}; }
-
 Point step_toward(Point from, Point to, float pace) {
   const float way = distance(from, to);
   return way <= pace ? to : from + (to - from) * (pace / way);
@@ -31,11 +29,18 @@ bool is_drawn(const WorkingEnd& end) {
 
 }  // namespace
 
-void Player::press(Point at) { game.app().engine().input.touch_began(id_, to_pixel(at_ = at)); }
+void Player::send(const char* event, void (Input::*handler)(Input::FingerId, Point), Point at) {
+  at_ = at;
+  const Point pixel{at.x, kDesignSize.height - at.y};
+  if (on_touch) on_touch(event, pixel);
+  (game.app().engine().input.*handler)(id_, pixel);
+}
 
-void Player::move(Point to) { game.app().engine().input.touch_moved(id_, to_pixel(at_ = to)); }
+void Player::press(Point at) { send("press", &Input::touch_began, at); }
 
-void Player::lift() { game.app().engine().input.touch_ended(id_, to_pixel(at_)); }
+void Player::move(Point to) { send("move", &Input::touch_moved, to); }
+
+void Player::lift() { send("lift", &Input::touch_ended, at_); }
 
 void Player::cancel() { game.app().engine().input.touch_cancelled(id_); }
 

@@ -48,8 +48,12 @@ class Player {
   void snapshot(const std::string& label);
 
   HeadlessGame& game;
+  // Told of every press, move and lift, with its pixel on the surface.
+  std::function<void(const char* event, Point pixel)> on_touch;
 
  private:
+  void send(const char* event, void (Input::*handler)(Input::FingerId, Point), Point at);
+
   Input::FingerId id_;
   Point at_;
   int snapshots_ = 0;

@@ -87,7 +87,9 @@ class Visit {
     choose_patient(player_, operation_.button);
   }
 
-  bool has_left() const { return std::ranges::count(game_.java.screens, "Tandoloop_Level_screen_surgery") > 1; }
+  bool has_left() const {
+    return std::ranges::count(game_.java.screens, "Tandoloop_Level_screen_surgery") > 1;
+  }
 
   HeadlessGame game_;
   Player player_{game_};
@@ -119,7 +121,8 @@ TEST_P(RandomPlay, LeavesNoDeadEnd) { meddle_at_every_step(Toddler::Exits::kOutO
 
 TEST_P(RandomPlay, MayLeaveAtAnyMomentAndComeBack) { meddle_at_every_step(Toddler::Exits::kWithinReach); }
 
-INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(kOperations), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(kOperations),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tandoloop::test

@@ -52,7 +52,9 @@ void Toddler::press(Finger& finger) {
 void Toddler::aim(Finger& finger) {
   const Point around{between(-200, 200), between(-300, 50)};
   const std::optional<Point> ring = finger.player.ring();
-  finger.goal = ring && !one_in(3) ? *ring + around : one_in(2) ? finger.player.finger() + around * 0.3 : somewhere();
+  finger.goal = ring && !one_in(3) ? *ring + around
+                : one_in(2)        ? finger.player.finger() + around * 0.3
+                                   : somewhere();
   finger.pace = one_in(4) ? 2000 : between(8, 60);
 }
 
@@ -69,7 +71,8 @@ void Toddler::upset_the_device() {
 
 Point Toddler::somewhere() {
   constexpr float kOffScreen = 150;
-  return {between(-kOffScreen, kDesignSize.width + kOffScreen), between(-kOffScreen, kDesignSize.height + kOffScreen)};
+  return {between(-kOffScreen, kDesignSize.width + kOffScreen),
+          between(-kOffScreen, kDesignSize.height + kOffScreen)};
 }
 
 Point Toddler::on_some_picture() {
@@ -83,7 +86,8 @@ Point Toddler::on_some_picture() {
 
 bool Toddler::is_exit(Point at) {
   const auto under = [&](const char* picture) {
-    return std::ranges::any_of(game_.sights(picture), [&](const Sight& sight) { return sight.box.contains(at); });
+    return std::ranges::any_of(game_.sights(picture),
+                               [&](const Sight& sight) { return sight.box.contains(at); });
   };
   return under("Done_Button.png") || (under("Vintrel_menu.png") && !under("Vintrel_setting.png"));
 }

@@ -1,0 +1,124 @@
+// Plays a tape in a real window, with real sound, as fast as it can.
+//
+//   bench_replay ROOT start            ends as soon as the splash shows
+//   bench_replay ROOT frames <TAPE     times every frame of the first round
+//   bench_replay ROOT memory <TAPE     plays all rounds, drawing only now and then
+#include <map>
+
+#include "app/design.h"
+#include "app/game_application.h"
+#include "engine/sdl/machine.h"
+#include "figures.h"
+#include "hosts/identity.h"
+
+namespace tandoloop {
+namespace {
+
+using bench::report;
+
+class Replay : private JavaSide {
+ public:
+  explicit Replay(const Path& root)
+      : machine_({kMaker, kTitle, kDesignSize, kDesignSize, root}), app_(platform(), *this) {
+    app_.start_renderer(kDesignSize);
+  }
+
+  // Plays one round of the tape, and says whether there was one.
+  bool play_round(const std::function<void()>& tick) {
+    Input& input = app_.engine().input;
+    Point at;
+    for (std::string word; std::cin >> word;) {
+      if (word == "round") return true;
+      if (word == "tick") tick();
+      if (word == "step") std::getline(std::cin >> std::ws, step);
+      if (word == "press" && std::cin >> at.x >> at.y) input.touch_began(0, at);
+      if (word == "move" && std::cin >> at.x >> at.y) input.touch_moved(0, at);
+      if (word == "lift" && std::cin >> at.x >> at.y) input.touch_ended(0, at);
+    }
+    return false;
+  }
+
+  void present(const Frame& frame) {
+    SDL_PumpEvents();
+    app_.engine().platform.renderer.present(frame);
+  }
+
+  std::string step;
+  // The level screen is visited once at first, and once after each operation.
+  int operations = -1;
+
+ private:
+  Platform platform() {
+    Platform platform = machine_.platform([] { return "en"; });
+    platform.seed = 1;
+    return platform;
+  }
+
+  bool call(const JavaCall& call) override {
+    if (call.argument == "Tandoloop_Level_screen_surgery") ++operations;
+    return true;
+  }
+
+  sdl::Machine machine_;
+  GameApplication app_;
+};
+
+void time_frames(Replay& replay) {
+  std::vector<double> own_work;
+  std::map<std::string, std::vector<double>> frames;
+  replay.play_round([&] {
+    Frame frame;
+    const double work = bench::milliseconds_for([&] {
+      director().tick();
+      frame = director().compose();
+    });
+    const double drawing = bench::milliseconds_for([&] { replay.present(frame); });
+    // The very first frame is the start, which has a figure of its own.
+    if (!own_work.empty()) frames[replay.step].push_back(work + drawing);
+    own_work.push_back(work);
+  });
+
+  const auto report_worst = [&](const std::string& name, int percent) {
+    const auto figure = [percent](const auto& step) { return bench::percentile(step.second, percent); };
+    const auto& worst = *std::ranges::max_element(frames, {}, figure);
+    report(name, figure(worst));
+    report(name + "_where", worst.first);
+  };
+  report_worst("busiest", 50);
+  report_worst("longest", 100);
+  report("own_work", bench::percentile(own_work, 99));
+  report("memory", bench::memory("VmHWM:"));
+  report("timed_operations", replay.operations);
+}
+
+void watch_memory(Replay& replay) {
+  const auto tick = [&, ticks = 0]() mutable {
+    director().tick();
+    if (++ticks % 20 == 0) replay.present(director().compose());
+  };
+  std::vector<double> after_round;
+  while (replay.play_round(tick)) after_round.push_back(bench::memory("VmRSS:"));
+
+  // The allocator's own ups and downs are a few MiB, so this compares the two halves of the run.
+  const auto middle = after_round.begin() + after_round.size() / 2;
+  report("growth", bench::percentile({middle, after_round.end()}, 50) -
+                       bench::percentile({after_round.begin(), middle}, 50));
+  report("operations", replay.operations);
+}
+
+}  // namespace
+}  // namespace tandoloop
+
+int main(int, char** words) {
+  tandoloop::Replay replay(words[1]);
+  const std::string mode = words[2];
+  if (mode == "frames") {
+    time_frames(replay);
+  } else if (mode == "memory") {
+    watch_memory(replay);
+  } else {
+    engine::director().tick();
+    engine::director().draw();
+    std::_Exit(0);
+  }
+}
