@@ -120,7 +120,7 @@ Tool* Heart_Operation_Start_View::add_cream() {
       .target = Rect{410, 750, 50, 30},
       .home = glide_to({660, 170}),
       .on_pick = take_hold,
-      .on_hit = [this] { rubs_begun_++ == 0 ? rub_first_end() : rub_second_end(); },
+      .on_hit = [this] { rubs_ == Rubs::kFirstDue ? rub_first_end() : rub_second_end(); },
   });
 }
 

@@ -25,6 +25,7 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
 
   // The scissors are dragged to each cut, and then wait there for a tap.
   enum class Cuts { kFirstDue, kFirstPlaced, kSecondDue, kSecondPlaced, kDone };
+  enum class Rubs { kFirstDue, kSecondDue, kDone };
 
   void finger_down() override;
   void finger_moved() override;
@@ -87,7 +88,7 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   Sprite* smear_;
 
   Cuts cuts_ = Cuts::kFirstDue;
-  int rubs_begun_ = 0;
+  Rubs rubs_ = Rubs::kFirstDue;
   SoundId cream_sound_ = 0;
 };
 

@@ -7,7 +7,6 @@ namespace {
 constexpr Rect kFirstCutSpot{370, 780, 50, 50};
 constexpr Rect kSecondCutSpot{420, 830, 50, 50};
 constexpr Point kNewTubeMiddle{380, 790};
-constexpr int kNewTubeLayers = 8;
 
 ActionPtr scissors_pulse() { return pulse(0.5, 0.9, 0.8); }
 
@@ -134,10 +133,8 @@ void Heart_Operation_Start_View::Tool3_Complete() {
 
 void Heart_Operation_Start_View::lay_new_tube() {
   new_tube_->tray->hide();
-  for (int layer = 0; layer < kNewTubeLayers; ++layer) {
-    sprite("Heart_View_Start_Newpipe.png", {.at = {385, 785}, .z = 3, .scale = {0.81, 0.9}, .rotation = 255})
-        ->set_flipped(true);
-  }
+  sprite("Heart_View_Start_Newpipe.png", {.at = {385, 785}, .z = 3, .scale = {0.81, 0.9}, .rotation = 255})
+      ->set_flipped(true);
   take_clamp_off(*first_clamp_, placed_second_clamp_);
   take_clamp_off(*second_clamp_, placed_first_clamp_);
   burst(kNewTubeMiddle);
@@ -153,11 +150,13 @@ void Heart_Operation_Start_View::take_clamp_off(const Tool& clamp, const Halves&
 }
 
 void Heart_Operation_Start_View::rub_first_end() {
+  rubs_ = Rubs::kSecondDue;
   set_touch_enabled(false);
   rub({450, 710}, {400, 730}, 0.8);
 }
 
 void Heart_Operation_Start_View::rub_second_end() {
+  rubs_ = Rubs::kDone;
   settings_->DisableSettingPanel();
   smear_->set_position({395, 820});
   smear_->set_rotation(-80);
@@ -183,7 +182,7 @@ void Heart_Operation_Start_View::rub(Point from, Point to, Seconds fade_time) {
 void Heart_Operation_Start_View::Set_Touch_True() {
   set_touch_enabled(true);
   audio().stop(cream_sound_);
-  if (rubs_begun_ > 1) return;
+  if (rubs_ == Rubs::kDone) return;
   cream_->ring = Point{405, 825};
   cream_->target = Rect{410, 810, 50, 30};
   cream_->offer(cream_pulse());
