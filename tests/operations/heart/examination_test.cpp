@@ -92,7 +92,14 @@ TEST_F(HeartExamination, AStethoscopePulledTooHighGoesBackWhileTheFingerIsStillD
 }
 
 TEST_F(HeartExamination, LeadsFlickedOutOfReachStayBehindAndTakeNoReading) {
-  play_until("ECG");
+  game.open(scenes::heart_examination());
+  player.grab(kStethoscopeTray);
+  player.move({460, 290});  // Well inside the spot that the leads will aim at too.
+  player.lift();
+  game.wait(3.1);
+  player.use(kScanner.picture, kScanner);
+  game.wait(3.1);
+
   player.grab(kLeadsTray);
   player.move({530, 900});
   EXPECT_LT(tip_of(kMiddlePad).y, 250);
