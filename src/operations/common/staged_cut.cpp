@@ -31,6 +31,8 @@ void StagedCut::run_next_stage() {
   const Stage& stage = setup_.stages[stages_done_++];
   Sprite& line = *setup_.line;
   line.show();
+  // In a hasty cut an earlier, slower stage would end last and leave the line short.
+  line.stop_actions();
   line.run(scale_to(stage.time, design_scale(stage.scale)));
   line.set_position(line.position() + Point{0, stage.nudge});
 

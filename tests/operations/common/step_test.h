@@ -26,9 +26,9 @@ class StepTest : public testing::Test {
 
   // Carries the tool at `tray` to a bare spot and lets go. Its card must show, and the gear must not, only
   // for as long as it is held.
-  void drop_beside_the_patient(Point tray, const std::string& card) {
+  void drop_beside_the_patient(Point tray, const std::string& card, Point spot = {100, 400}) {
     player.press(tray);
-    player.slide({100, 400});
+    player.slide(spot);
     game.wait(0.3);
     EXPECT_TRUE(game.sees(card));
     EXPECT_FALSE(game.sees(kGear));

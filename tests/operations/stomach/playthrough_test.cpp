@@ -60,12 +60,12 @@ TEST_P(StomachPlaythrough, LeadsFromTheLevelButtonToTheDoneButtonAndBack) {
   EXPECT_TRUE(game.sees(kLevelButton));
   EXPECT_FALSE(game.sees("Done_Button.png"));
   EXPECT_THAT(game.mixer.loops(), IsEmpty());
-  std::erase_if(game.java.screens, [](const std::string& name) {
-    return name.find("Stomach") == name.npos && name.find("Level") == name.npos;
-  });
+  // The incision scene builds all three operations, each with its closing layer.
   EXPECT_THAT(game.java.screens,
-              ElementsAre("Tandoloop_Stomach_Operation_View", "Tandoloop_StomachOperation_KeyView",
-                          "Tandoloop_Level_screen_surgery"));
+              ElementsAre("Tandoloop_Stomach_Operation_View", "Tandoloop_Heart_Operation_Start_View",
+                          "Tandoloop_Bandage_Common_View", "Tandoloop_StomachOperation_KeyView",
+                          "Tandoloop_Bandage_Common_View", "Tandoloop_liver_surgery_phase4",
+                          "Tandoloop_Bandage_Common_View", "Tandoloop_Level_screen_surgery"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, StomachPlaythrough,

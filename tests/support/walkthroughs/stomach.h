@@ -9,8 +9,8 @@ inline constexpr char kSyringeTray[] = "Stomach_View_Panel_01.png";
 inline constexpr char kCuffTray[] = "Stomach_View_Panel_02.png";
 inline constexpr char kMeter[] = "Blood-_presure_mitter_01.png";
 inline const WorkingEnd kNeedle{"Injection_01.png", {158, 5}};
-inline const WorkingEnd kArmBand{"Blood-_presure.png", {80, 75}};
-inline const WorkingEnd kCameraEye{"Stomach_View_Move_Tool_04.png", {105, 33}};
+inline const WorkingEnd kArmBand{"Blood-_presure.png", {81, 84}};
+inline const WorkingEnd kCameraEye{"Stomach_View_Move_Tool_04.png", {120, 33}};
 
 inline constexpr char kLens[] = "Blood_Round.png";
 inline constexpr char kKnob[] = "phase4_machine_02.png";
