@@ -16,7 +16,7 @@ class WaitingRoom : public Node {
 
  private:
   Sprite* add_picture(const std::string& picture, Point at, int z = 0);
-  // Puts a child's first pose on show. The others stay hidden there, so that they are loaded in time.
+  // Puts a child's first pose on show. The others stay hidden there, which keeps them loaded.
   Sprite* add_body(std::initializer_list<const char*> poses, Point at);
   void add_phone(const std::string& picture, Point at, float tilt, float jump, Seconds jump_time);
 

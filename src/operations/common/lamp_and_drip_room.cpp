@@ -1,6 +1,7 @@
 #include "operations/common/lamp_and_drip_room.h"
 
 #include "app/scenes.h"
+#include "app/sounds.h"
 
 namespace tandoloop {
 namespace {
@@ -15,6 +16,18 @@ constexpr float kDripTopLimit = 700;
 LampAndDripRoom::LampAndDripRoom(const Setup& setup)
     : Examination(setup),
       probe_(sprite("Heart_View_Panel_02.png", {.at = {430, 480}, .scale = 0.1, .hidden = true})) {}
+
+void LampAndDripRoom::begin_opening(const std::string& first_line, Seconds prompt_after) {
+  audio().play(first_line);
+  schedule_once(&LampAndDripRoom::Sound_Delay_Play, 2.5);
+  schedule_once(&LampAndDripRoom::Heart_Sound_Play, prompt_after);
+  play_surgery_music();
+}
+
+void LampAndDripRoom::cancel_opening() {
+  unschedule(&LampAndDripRoom::Sound_Delay_Play);
+  unschedule(&LampAndDripRoom::Heart_Sound_Play);
+}
 
 Tool* LampAndDripRoom::add_drip(Drip drip) {
   Sprite* tray = sprite("Heart_View_Panel_Tube_hand.png", {.at = drip.home.to, .z = 6, .opacity = kDimmed});

@@ -4,8 +4,8 @@
 
 namespace tandoloop {
 
-// What the stomach and the heart examination share: the hidden probe that rides with each tool, the saline
-// drip, and the lamp that leads on to the incision.
+// What the stomach and the heart examination share: the opening lines, the hidden probe that rides with each
+// tool, the saline drip, and the lamp that leads on to the incision.
 class LampAndDripRoom : public Examination {
  protected:
   struct Drip {
@@ -26,6 +26,13 @@ class LampAndDripRoom : public Examination {
   };
 
   explicit LampAndDripRoom(const Setup& setup);
+
+  // Starts the music and says the first line. Sound_Delay_Play follows after 2.5 s and Heart_Sound_Play after
+  // `prompt_after`, unless the opening is cancelled.
+  void begin_opening(const std::string& first_line, Seconds prompt_after);
+  void cancel_opening();
+  virtual void Sound_Delay_Play() = 0;
+  virtual void Heart_Sound_Play() = 0;
 
   // Each adds the tool with its pictures. Neither is ready yet.
   Tool* add_drip(Drip drip);

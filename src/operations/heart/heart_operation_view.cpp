@@ -1,17 +1,12 @@
 #include "operations/heart/heart_operation_view.h"
 
-#include "app/sounds.h"
-
 namespace tandoloop {
 
 Heart_Operation_View::Heart_Operation_View()
     : LampAndDripRoom({.class_name = "Heart_Operation_View", .first_card = "heart_ope_hint_tool1.png"}) {
   level_common = 1;
   Which_Character_Is_Select = kHeartPatient;
-  audio().play("aw my patient is in trouble.mp3");
-  schedule_once(&Heart_Operation_View::Sound_Delay_Play, 2.5);
-  schedule_once(&Heart_Operation_View::Heart_Sound_Play, 4.5);
-  play_surgery_music();
+  begin_opening("aw my patient is in trouble.mp3", /*prompt_after=*/4.5);
 
   add_lower_shelf(/*y=*/10, /*z=*/2);
   add_room();

@@ -20,9 +20,8 @@ class Heart_Operation_View : public LampAndDripRoom, public Makers<Heart_Operati
   void add_readings();
 
   // The steps, in heart_operation_view_steps.cpp.
-  void Sound_Delay_Play();
-  void Heart_Sound_Play();
-  void cancel_opening();
+  void Sound_Delay_Play() override;
+  void Heart_Sound_Play() override;
   void listen_to_heart();
   void Tool1_Complete();
   void take_x_ray();

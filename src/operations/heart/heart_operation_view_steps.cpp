@@ -34,11 +34,6 @@ void Heart_Operation_View::Sound_Delay_Play() { audio().play("there is something
 
 void Heart_Operation_View::Heart_Sound_Play() { audio().play("let me check the heart beat .mp3"); }
 
-void Heart_Operation_View::cancel_opening() {
-  unschedule(&Heart_Operation_View::Sound_Delay_Play);
-  unschedule(&Heart_Operation_View::Heart_Sound_Play);
-}
-
 void Heart_Operation_View::listen_to_heart() {
   log_debug("intersect..tool1");
   react(&Patient_Character::Breath_Animation);

@@ -10,10 +10,7 @@ Stomach_Operation_View::Stomach_Operation_View()
   log_debug("3");
   Which_Character_Is_Select = kStomachPatient;
   level_common = 2;
-  audio().play("this patient is in lot of trouble.mp3");
-  schedule_once(&Stomach_Operation_View::Sound_Delay_Play, 2.5);
-  schedule_once(&Stomach_Operation_View::Heart_Sound_Play, 5.0);
-  play_surgery_music();
+  begin_opening("this patient is in lot of trouble.mp3", /*prompt_after=*/5.0);
 
   seat_patient(looks::stomach_examination());
   patient_->Eye_Animation();

@@ -25,9 +25,8 @@ class Stomach_Operation_View : public LampAndDripRoom, public Makers<Stomach_Ope
   void add_meter();
 
   // The steps, in stomach_operation_view_steps.cpp.
-  void Sound_Delay_Play();
-  void Heart_Sound_Play();
-  void cancel_opening();
+  void Sound_Delay_Play() override;
+  void Heart_Sound_Play() override;
   void set_syringe();
   void inject();
   void Tool1_Complete();

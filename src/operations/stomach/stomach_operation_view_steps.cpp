@@ -28,11 +28,6 @@ void Stomach_Operation_View::Sound_Delay_Play() { patient_->Eye_Animation(); }
 
 void Stomach_Operation_View::Heart_Sound_Play() { audio().play("time for the injection.mp3"); }
 
-void Stomach_Operation_View::cancel_opening() {
-  unschedule(&Stomach_Operation_View::Sound_Delay_Play);
-  unschedule(&Stomach_Operation_View::Heart_Sound_Play);
-}
-
 void Stomach_Operation_View::set_syringe() {
   log_debug("intersect..tool1");
   react(&Patient_Character::Cry_Expression);
