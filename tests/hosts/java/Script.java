@@ -4,7 +4,7 @@ import com.zornik.tandoloop.Bridge;
 import com.zornik.tandoloop.Tandoloop;
 import java.util.concurrent.CompletableFuture;
 
-/** Plays the steps on its command line as the window's events, on a stepped clock, and prints each as "> step". */
+/** Plays the steps on its command line on a stepped clock, and prints each as "> step". */
 final class Script {
   private static final double FRAME = 4 / 60.0;
 
@@ -39,8 +39,10 @@ final class Script {
 
   /** In design units. */
   private void tap(float x, float y) {
+    float across = x / 768 * EngineWindow.width();
+    float down = (1 - y / 1024) * EngineWindow.height();
     for (String kind : new String[] {"TOUCH_BEGAN", "TOUCH_MOVED", "TOUCH_ENDED"}) {
-      activity.handle(new Event(kind, 1, x / 768 * EngineWindow.width(), (1 - y / 1024) * EngineWindow.height(), 0));
+      activity.handle(new Event(kind, 1, across, down, 0));
     }
   }
 

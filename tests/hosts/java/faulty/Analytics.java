@@ -6,8 +6,8 @@ import java.lang.ref.WeakReference;
 /**
  * Takes the real class's place, with one method that throws and one that is missing.
  *
- * <p>The JVM frees leaked local references when a native method returns. So the look for them is taken at the next line
- * that the Java side logs, which comes while the start entry is still running.
+ * <p>The JVM frees leaked local references when a native method returns. So it looks for them at the
+ * next line that the Java side logs, which comes while the start entry is still running.
  */
 final class Analytics {
   static void setTrackerWithTrackingId(String id) {
@@ -23,7 +23,8 @@ final class Analytics {
       public void println(String line) {
         System.setErr(log);
         System.gc();
-        log.println(argument.get() == null && failure.get() == null ? "references released" : "references leaked");
+        boolean released = argument.get() == null && failure.get() == null;
+        log.println(released ? "references released" : "references leaked");
         log.println(line);
       }
     });

@@ -22,7 +22,7 @@ public class EngineActivity {
     System.load(jar().resolveSibling(System.mapLibraryName(library)).toString());
   }
 
-  /** Plays until {@link #finish} or until the window is closed. The calling thread becomes the drawing thread. */
+  /** Plays until it is finished or its window is closed. The caller becomes the drawing thread. */
   public void run() {
     EngineWindow.open(verbose);
     Runtime.getRuntime().addShutdownHook(new Thread(this::finishBeforeExit));
@@ -80,7 +80,8 @@ public class EngineActivity {
     }
   }
 
-  // A signal would otherwise take the libraries down under a frame. A minimised game sleeps, and is not waited for long.
+  // A signal would otherwise take the libraries down in the middle of a frame. A minimised game sleeps,
+  // and is not waited for long.
   private void finishBeforeExit() {
     runOnDrawingThread(this::finish);
     closed.completeOnTimeout(null, 2, TimeUnit.SECONDS).join();

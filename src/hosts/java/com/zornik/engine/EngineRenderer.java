@@ -4,7 +4,7 @@ package com.zornik.engine;
 final class EngineRenderer {
   private EngineRenderer() {}
 
-  /** The first call launches the game. A later one follows a lost drawing context, and leaves the scene alone. */
+  /** The first call launches the game. A later one, after a lost context, leaves the scene alone. */
   static native void start(int width, int height);
 
   /** Lets some seconds pass, and draws. */

@@ -1,10 +1,10 @@
 package com.zornik.engine;
 
-/** The one window. The thread that opens it is the drawing thread, and no other may call the native library. */
+/** The one window. The thread that opens it is the drawing thread, and no other reaches the game. */
 final class EngineWindow {
   private EngineWindow() {}
 
-  /** Throws IllegalStateException, with a line for the player, where there are no assets or there is no display. */
+  /** Throws IllegalStateException, with a line for the player, without assets or without a display. */
   static native void open(boolean verbose);
 
   /** Ends the game with the window. */

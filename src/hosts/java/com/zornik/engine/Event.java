@@ -1,6 +1,6 @@
 package com.zornik.engine;
 
-/** Something that happened to the window. A touch has a finger and a place, and a frame the seconds since the last. */
+/** Something that happened to the window. A touch has a finger and a place, a frame its seconds. */
 record Event(Kind kind, long finger, float x, float y, double elapsed) {
   enum Kind {
     FRAME,

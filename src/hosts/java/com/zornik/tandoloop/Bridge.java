@@ -2,7 +2,7 @@ package com.zornik.tandoloop;
 
 import com.zornik.engine.EngineActivity;
 
-/** Sharing, and the app's reports to the game. Any thread may report: the game hears it on its drawing thread. */
+/** Sharing, and the app's reports. Any thread may report: the game hears it on its drawing thread. */
 public final class Bridge {
   private Bridge() {}
 

@@ -2,7 +2,7 @@ package com.zornik.tandoloop;
 
 import com.zornik.engine.EngineActivity;
 
-/** The app's activity: {@code java -jar build/tandoloop.jar [--verbose]}. The game calls its static methods by name. */
+/** The app: {@code java -jar build/tandoloop.jar [--verbose]}. The game calls its static methods by name. */
 public final class Tandoloop extends EngineActivity {
   private static final int CANNOT_RUN = 1;
   private static final int BAD_USAGE = 2;
@@ -16,7 +16,7 @@ public final class Tandoloop extends EngineActivity {
 
   public static void main(String[] options) {
     for (String option : options) {
-      if (!option.equals("--verbose")) fail(BAD_USAGE, "unknown option '" + option + "' (there is only --verbose)");
+      if (!option.equals("--verbose")) fail(BAD_USAGE, "unknown option '" + option + "' (try --verbose)");
     }
     try {
       new Tandoloop(options.length > 0).run();
