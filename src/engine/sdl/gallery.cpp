@@ -11,6 +11,13 @@ namespace {
 
 constexpr std::size_t kDecodedAtOnce = 6;
 
+Pixels decode_on_own_thread(const Path& file) {
+  Pixels pixels = decode_picture(file);
+  // SDL keeps an error text for each thread, and frees it only for the threads that it started.
+  SDL_TLSCleanup();
+  return pixels;
+}
+
 Image upload(const Pixels& pixels, SDL_Renderer& renderer) {
   if (!pixels.surface) return {};
   const auto [x, y, width, height] = pixels.part;
@@ -62,7 +69,7 @@ void Gallery::make_images(const std::vector<const Entry*>& entries, SDL_Renderer
   auto next = entries.begin();
   for (const Entry* entry : entries) {
     for (; next != entries.end() && decoding.size() < kDecodedAtOnce; ++next) {
-      decoding.push(std::async(std::launch::async, decode_picture, (*next)->file));
+      decoding.push(std::async(std::launch::async, decode_on_own_thread, (*next)->file));
     }
     images_[entry] = upload(decoding.front().get(), renderer);
     decoding.pop();
