@@ -64,7 +64,9 @@ class Visit {
     return false;
   }
 
+  // Over all visits: game time, and how much of it the toddler had a hand in.
   static inline Seconds game_time = 0;
+  static inline Seconds toddler_time = 0;
 
  private:
   void watch() {
@@ -72,7 +74,9 @@ class Visit {
     if (std::exchange(scene_, director().running_scene()) != director().running_scene()) {
       EXPECT_THAT(game_.mixer.loops(), testing::IsEmpty()) << "after its scene has gone";
     }
-    if (toddler_) toddler_->fidget();
+    if (!toddler_) return;
+    toddler_time += 1 / 60.0;
+    toddler_->fidget();
   }
 
   // The toddler may have left, and even have chosen another patient.
@@ -113,7 +117,7 @@ class RandomPlay : public testing::TestWithParam<Operation> {
         EXPECT_TRUE(visit.finish()) << "dead end";
       }
     }
-    std::cout << "game time: " << std::exchange(Visit::game_time, 0) << " s\n";
+    std::cout << "game time: " << std::exchange(Visit::game_time, 0) << " s, with the toddler: " << std::exchange(Visit::toddler_time, 0) << " s\n";
   }
 };
 
