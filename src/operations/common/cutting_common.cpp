@@ -8,6 +8,8 @@ namespace tandoloop {
 Cutting_common::Cutting_common() : StepLayer({.first_card = "Hint_Cotton_img.png", .bubble_at = {640, 860}}) {
   log_patient();
   schedule_once(&Cutting_common::Sound_Play, 0);
+  // Seen for a moment of the reveal, when the table is gone and the operation doesn't fill the screen yet.
+  add(std::make_unique<ColorLayer>(Color{255, 214, 204}, 255, size()), -2);
   heart_container_ = add_waiting(scenes::heart_operation());
   stomach_container_ = add_waiting(scenes::stomach_operation());
   liver_container_ = add_waiting(scenes::liver_operation());
