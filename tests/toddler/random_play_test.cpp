@@ -117,7 +117,8 @@ class RandomPlay : public testing::TestWithParam<Operation> {
         EXPECT_TRUE(visit.finish()) << "dead end";
       }
     }
-    std::cout << "game time: " << std::exchange(Visit::game_time, 0) << " s, with the toddler: " << std::exchange(Visit::toddler_time, 0) << " s\n";
+    std::cout << "game time: " << std::exchange(Visit::game_time, 0)
+              << " s, with the toddler: " << std::exchange(Visit::toddler_time, 0) << " s\n";
   }
 };
 

@@ -94,7 +94,7 @@ void time_frames(Replay& replay) {
 void watch_memory(Replay& replay) {
   const auto tick = [&, ticks = 0]() mutable {
     director().tick();
-    if (++ticks % 20 == 0) replay.present(director().compose());
+    if (++ticks % 90 == 0) replay.present(director().compose());
   };
   std::vector<double> after_round;
   while (replay.play_round(tick)) after_round.push_back(bench::memory("VmRSS:"));

@@ -23,8 +23,9 @@ Image upload(const Pixels& pixels, SDL_Renderer& renderer) {
   const auto [x, y, width, height] = pixels.part;
   TextureHandle texture(
       SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
-  if (SDL_UpdateTexture(texture.get(), nullptr, pixels.surface->pixels, pixels.surface->pitch) != 0)
-    return {};
+  const SDL_Surface& whole = *pixels.surface;
+  const Uint8* corner = static_cast<const Uint8*>(whole.pixels) + y * whole.pitch + x * 4;
+  if (SDL_UpdateTexture(texture.get(), nullptr, corner, whole.pitch) != 0) return {};
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return {std::move(texture), {float(x), float(y), float(width), float(height)}, pixels.opaque};
 }

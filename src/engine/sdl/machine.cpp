@@ -1,5 +1,9 @@
 #include "engine/sdl/machine.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <cctype>
 #include <cstdio>
 #include <random>
@@ -40,6 +44,17 @@ std::string file_url(const Path& file) {
 }
 
 }  // namespace
+
+// Every scene frees and takes megabytes of pixels, on several threads. Left to itself, glibc would keep a
+// heap for each thread, and ask the system for fresh pages for every large picture.
+Machine::OneHeap::OneHeap() {
+#ifdef M_ARENA_MAX
+  constexpr int kMoreThanAnyPicture = 32 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kMoreThanAnyPicture);
+  mallopt(M_TRIM_THRESHOLD, 2 * kMoreThanAnyPicture);
+#endif
+}
 
 Machine::Machine(const Settings& settings)
     : assets_(find_assets(settings.program_folder)),

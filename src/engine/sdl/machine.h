@@ -30,6 +30,10 @@ class Machine {
   void show_file(const std::string& name) const;
 
  private:
+  // Tunes the allocator, before any library has started a thread.
+  struct OneHeap {
+    OneHeap();
+  } one_heap_;
   Path assets_;
   Window window_;
   WindowRenderer renderer_{window_};

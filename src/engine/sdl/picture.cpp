@@ -49,14 +49,6 @@ SDL_Rect visible_part(const SDL_Surface& surface) {
   return SDL_IntersectRect(&part, &whole, &part) ? part : SDL_Rect{0, 0, 1, 1};
 }
 
-SurfaceHandle cut_out(SurfaceHandle whole, const SDL_Rect& part) {
-  if (part.w == whole->w && part.h == whole->h) return whole;
-  SurfaceHandle piece(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888));
-  SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(whole.get(), &part, piece.get(), nullptr);
-  return piece;
-}
-
 }  // namespace
 
 Pixels decode_picture(const Path& file) {
@@ -68,7 +60,7 @@ Pixels decode_picture(const Path& file) {
   if (!surface) return {};
   const SDL_Rect part = visible_part(*surface);
   const bool opaque = is_opaque(*surface);
-  return {cut_out(std::move(surface), part), part, opaque};
+  return {std::move(surface), part, opaque};
 }
 
 bool write_png(SDL_Surface& surface, const Path& file) {

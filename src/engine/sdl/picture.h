@@ -5,11 +5,11 @@
 
 namespace engine::sdl {
 
-// A decoded picture, less its clear margins: they would cost memory, and time in every frame.
+// A decoded picture.
 struct Pixels {
   // In ARGB8888. Null for a damaged file.
   SurfaceHandle surface;
-  // The part of the picture that is kept, from its top left corner.
+  // All but its clear margins, which would only cost memory and time. From the top left corner.
   SDL_Rect part{};
   bool opaque = false;
 };

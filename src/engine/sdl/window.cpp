@@ -29,6 +29,8 @@ Window::Window(const std::string& title, Size shape, std::optional<Size> size) {
   // A child who taps a window in the back means the game, not the window.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   const auto [width, height] = size ? *size : largest_fit(shape);
+  // Pictures are flat: a depth buffer would only cost memory.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   // A window made without OpenGL would have to be made a second time for the renderer, and flicker.
   for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

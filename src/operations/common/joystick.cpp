@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kZ = 50;
 constexpr float kSpeed = 5;
+// The mask covers four screens, and at full resolution would outweigh a whole room.
+constexpr float kMaskScale = 2;
 
 // The pad is a grid of three by three cells. An edge between a corner and a side belongs to the side, and
 // one between the middle and a side does too. The middle gives no direction.
@@ -58,7 +60,7 @@ void Joystick::release() {
 }
 
 Lens::Lens(Node& scene, const std::string& ring_picture, Point at)
-    : mask_(add_sprite(scene, "Blood_backgrounds_iphone0 (2).png", {.at = kCentre})),
+    : mask_(add_sprite(scene, "Blood_backgrounds_iphone0 (2).png", {.at = kCentre, .scale = kMaskScale})),
       ring_(add_sprite(scene, ring_picture, {.at = at, .scale = 1.19})) {}
 
 void Lens::move(Point step) {
