@@ -17,8 +17,8 @@ constexpr int kRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 48;
-// About 45 seconds of sound: the effects of a scene and a good many spoken lines.
-constexpr std::size_t kKeptBytes = 8 << 20;
+// About 24 seconds of sound: the effects of a scene and its last few spoken lines.
+constexpr std::size_t kKeptBytes = 4 << 20;
 
 using ChunkHandle = Handle<Mix_Chunk, Mix_FreeChunk>;
 using MusicHandle = Handle<Mix_Music, Mix_FreeMusic>;
