@@ -3,6 +3,8 @@
 //   bench_replay ROOT start            ends as soon as the splash shows
 //   bench_replay ROOT frames <TAPE     times every frame of the first round
 //   bench_replay ROOT memory <TAPE     plays all rounds, drawing only now and then
+#include <malloc.h>
+
 #include <map>
 
 #include "app/design.h"
@@ -91,18 +93,24 @@ void time_frames(Replay& replay) {
   report("timed_operations", replay.operations);
 }
 
+// Caches come and go by a few MiB, so this compares the two halves of a run.
+double growth_of(const std::vector<double>& figures) {
+  const auto middle = figures.begin() + figures.size() / 2;
+  return bench::percentile({middle, figures.end()}, 50) - bench::percentile({figures.begin(), middle}, 50);
+}
+
 void watch_memory(Replay& replay) {
   const auto tick = [&, ticks = 0]() mutable {
     director().tick();
     if (++ticks % 90 == 0) replay.present(director().compose());
   };
-  std::vector<double> after_round;
-  while (replay.play_round(tick)) after_round.push_back(bench::memory("VmRSS:"));
-
-  // The allocator's own ups and downs are a few MiB, so this compares the two halves of the run.
-  const auto middle = after_round.begin() + after_round.size() / 2;
-  report("growth", bench::percentile({middle, after_round.end()}, 50) -
-                       bench::percentile({after_round.begin(), middle}, 50));
+  std::vector<double> resident, in_use;
+  while (replay.play_round(tick)) {
+    resident.push_back(bench::memory("VmRSS:"));
+    in_use.push_back(static_cast<double>(mallinfo2().uordblks) / (1 << 20));
+  }
+  report("growth", growth_of(in_use));
+  report("resident_growth", growth_of(resident));
   report("operations", replay.operations);
 }
 
