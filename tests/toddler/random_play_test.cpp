@@ -126,6 +126,13 @@ TEST_P(RandomPlay, LeavesNoDeadEnd) { meddle_at_every_step(Toddler::Exits::kOutO
 
 TEST_P(RandomPlay, MayLeaveAtAnyMomentAndComeBack) { meddle_at_every_step(Toddler::Exits::kWithinReach); }
 
+// This one let go of the liver's lamp off the screen, just after it had been sent home.
+TEST(PastDeadEnds, TheLampLeftOutOfSight) {
+  Visit visit(kOperations[3], /*seed=*/216);
+  visit.meddle_from(/*step=*/4, Toddler::Exits::kOutOfReach);
+  EXPECT_TRUE(visit.finish());
+}
+
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(kOperations),
                          [](const auto& info) { return info.param.name; });
 

@@ -210,7 +210,9 @@ void phase4_liver_surgery::drag_lamp() {
 void phase4_liver_surgery::release_lamp() {
   // Once it has been picked up, the lamp follows every drag until it is placed.
   tools_.set_held(lamp_);
-  if (std::exchange(lamp_just_sent_home_, true)) return;
+  // It goes home at most once in a while, but is never left where the child can't see it.
+  const bool in_sight = Rect::of(size()).contains(lamp_->tray->position());
+  if (std::exchange(lamp_just_sent_home_, true) && in_sight) return;
   lamp_->send_home({kLampHome, 0.3});
   lamp_tip_->set_position(liver::kParked);
   schedule_once(&phase4_liver_surgery::light_delay_call, 0.6);
