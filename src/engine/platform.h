@@ -24,7 +24,7 @@ class Renderer {
   virtual std::unique_ptr<Texture> load(const Path& file, Size size) = 0;
   // Puts a frame on the screen.
   virtual void present(const Frame& frame) = 0;
-  // Draws a frame off screen, one pixel to the design unit, and writes it as an opaque PNG.
+  // Draws a frame off screen, one pixel to the design unit, and writes it as a PNG with alpha.
   virtual bool save_png(const Frame& frame, const Path& file) = 0;
   // Builds its drawing state anew after the drawing context was lost. Textures stay valid.
   virtual void restore() = 0;

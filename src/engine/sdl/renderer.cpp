@@ -35,7 +35,7 @@ void WindowRenderer::present(const Frame& frame) {
 bool WindowRenderer::save_png(const Frame& frame, const Path& file) {
   const SDL_Point size{static_cast<int>(frame.size.width), static_cast<int>(frame.size.height)};
   const TextureHandle target = make_target(size);
-  const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+  const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
   if (!target || !shot) return false;
   draw(frame, target.get(), size);
   const bool read =
