@@ -13,7 +13,6 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-constexpr char kGear[] = "Vintrel_setting.png";
 constexpr char kHome[] = "Vintrel_menu.png";
 constexpr char kRing[] = "Indication.png";
 constexpr char kHand[] = "Indication_Hand.png";

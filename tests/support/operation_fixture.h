@@ -11,6 +11,11 @@ class OperationFixture : public testing::Test {
   // Opens the examination, and plays the steps before the named one.
   void play_until(const std::string& name) {
     game.open(examination());
+    play_up_to(name);
+  }
+
+  // The same in an examination that is already open.
+  void play_up_to(const std::string& name) {
     for (const Step& step : walkthrough()) {
       if (step.name == name) return;
       step.play(player);
@@ -24,6 +29,9 @@ class OperationFixture : public testing::Test {
     for (; ticks < 600 && !condition(); ++ticks) game.tick();
     return ticks / 60.0;
   }
+
+  // Where a tool's working end is on the screen.
+  Point tip_of(const WorkingEnd& end) { return game.sight(end.picture).value().where(end.pixel); }
 
   HeadlessGame game;
   Player player{game};

@@ -6,6 +6,9 @@
 
 namespace tandoloop::test {
 
+inline constexpr char kGear[] = "Vintrel_setting.png";
+inline constexpr char kDoneButton[] = "Done_Button.png";
+
 // The part of a tool that does the work: a pixel of its picture, counted from the top left corner.
 struct WorkingEnd {
   std::string picture;

@@ -10,8 +10,6 @@
 namespace tandoloop::test {
 namespace {
 
-constexpr char kDoneButton[] = "Done_Button.png";
-
 std::vector<unsigned> seeds() {
   unsigned first = 1, count = 2;
   if (const char* wanted = std::getenv("TANDOLOOP_SEEDS")) std::istringstream(wanted) >> first >> count;

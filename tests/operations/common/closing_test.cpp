@@ -5,7 +5,6 @@ namespace tandoloop::test {
 namespace {
 
 constexpr char kStrip[] = "opera_Bandage_03.png";
-constexpr char kDoneButton[] = "Done_Button.png";
 constexpr Point kDishHome{270, 190}, kBandageHome{450, 190};
 
 class Closing : public StepTest {

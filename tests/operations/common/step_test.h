@@ -42,7 +42,6 @@ class StepTest : public testing::Test {
   // The box around a picture; an empty one if it isn't on the screen.
   Rect box_of(const std::string& picture) { return game.sight(picture).value_or(Sight{}).box; }
 
-  static constexpr char kGear[] = "Vintrel_setting.png";
   static constexpr char kWound[] = "opera_Opration_Cut.png";
 
   HeadlessGame game;

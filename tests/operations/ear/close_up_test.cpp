@@ -46,7 +46,7 @@ TEST_F(EarCloseUp, OnlyTheSuctionAnswersAtFirstAndAWrongDropPutsItBack) {
   EXPECT_FALSE(game.sees(kSuction.tray) || game.sees(kGear));
   player.lift();
   EXPECT_FALSE(game.sees("Ear_001.png") || game.sees(kSuction.end.picture));
-  EXPECT_TRUE(is_due(game, kSuction) && game.sees(kGear) && game.sees("EarView_water_1.png"));
+  EXPECT_TRUE(is_due(game, kSuction.tray) && game.sees(kGear) && game.sees("EarView_water_1.png"));
 }
 
 TEST_F(EarCloseUp, SuctionInTheVeryFirstSecondStillLeadsToTheLaser) {
@@ -54,11 +54,12 @@ TEST_F(EarCloseUp, SuctionInTheVeryFirstSecondStillLeadsToTheLaser) {
   player.grab(kSuction.tray);
   player.move({560, 260});
   player.lift();
-  EXPECT_THAT(tip_of(kSuction), IsNear({479, 418}, 20));
+  EXPECT_THAT(tip_of(kSuction.end), IsNear({479, 418}, 20));
   EXPECT_THAT(time_until([&] { return game.sees("EarView_water_3.png"); }), About(0.7));
   EXPECT_FALSE(game.sees(kGear));
   EXPECT_THAT(time_until_due(kLaser), About(1.3));
-  EXPECT_FALSE(game.sees("EarView_water_3.png") || game.sees(kSuction.end.picture) || is_due(game, kSuction));
+  EXPECT_FALSE(game.sees("EarView_water_3.png") || game.sees(kSuction.end.picture) ||
+               is_due(game, kSuction.tray));
   EXPECT_THAT(time_until([&] { return game.mixer.count(kCompletionSound) == 1; }), About(0.3));
 }
 
@@ -81,9 +82,9 @@ TEST_F(EarCloseUp, TheLaserOnlyFollowsSidewaysNearTheTop) {
   play_until("laser");
   player.grab(kLaser.tray);
   player.move({700, 680});
-  const Point low = tip_of(kLaser);
+  const Point low = tip_of(kLaser.end);
   player.move({650, 900});
-  EXPECT_THAT(tip_of(kLaser), IsNear(low + Point{-70, 0}));
+  EXPECT_THAT(tip_of(kLaser.end), IsNear(low + Point{-70, 0}));
 }
 
 TEST_F(EarCloseUp, SpotsAreTreatedInAnyOrderOverSeveralDrags) {

@@ -7,7 +7,6 @@
 
 namespace tandoloop::test::ear {
 
-inline constexpr char kGear[] = "Vintrel_setting.png";
 inline constexpr char kPraise[] = "hmm good .mp3";
 
 class EarTest : public OperationFixture<scenes::ear_examination, ear_walkthrough> {
@@ -19,10 +18,9 @@ class EarTest : public OperationFixture<scenes::ear_examination, ear_walkthrough
   }
 
   Seconds time_until_due(const Instrument& tool) {
-    return time_until([&] { return is_due(game, tool); });
+    return time_until([&] { return is_due(game, tool.tray); });
   }
 
-  Point tip_of(const Instrument& tool) { return game.sight(tool.end.picture).value().where(tool.end.pixel); }
   std::size_t count(const std::string& picture) { return game.sights(picture).size(); }
 };
 

@@ -82,7 +82,7 @@ TEST_F(EarExamination, EachToolDoesItsWorkInItsTime) {
 
   drag_to_ear(kDropper);
   EXPECT_THAT(time_until([&] { return game.sees("phase_3_diguan_03.png"); }), About(1.0));
-  EXPECT_THAT(tip_of(kDropper), IsNear({240, 740}, 12));
+  EXPECT_THAT(tip_of(kDropper.end), IsNear({240, 740}, 12));
   EXPECT_THAT(time_until_due(kEndoscope), About(3.5));
   EXPECT_EQ(game.mixer.count("liquid drop.mp3"), 3);
   EXPECT_FALSE(game.sees("phase_3_diguan_03.png"));
@@ -102,7 +102,7 @@ TEST_F(EarExamination, AQuickChildGetsEveryBurstAndALitDropper) {
   }
   game.wait(2.5);
   EXPECT_EQ(game.mixer.count(kCompletionSound), 3);
-  EXPECT_TRUE(is_due(game, kDropper));
+  EXPECT_TRUE(is_due(game, kDropper.tray));
 }
 
 class EarEndoscope : public EarExamination, public testing::WithParamInterface<bool> {};
@@ -120,7 +120,7 @@ TEST_P(EarEndoscope, HitsFromStraightBelowAndComesToRestAtTheEar) {
   player.snapshot(put_back_first ? "endoscope after a put-back" : "endoscope");
   EXPECT_THAT(game.sight(kEndoscope.end.picture).value().centre(),
               IsNear(put_back_first ? Point{130, 270} : Point{100, 185}));
-  EXPECT_THAT(tip_of(kEndoscope), IsNear({205, 685}, 25));
+  EXPECT_THAT(tip_of(kEndoscope.end), IsNear({205, 685}, 25));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOnceAndAfterAPutBack, EarEndoscope, testing::Bool());

@@ -10,7 +10,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kEarButton[] = "QX_FIRST_LEVELS01.png";
-constexpr char kDoneButton[] = "Done_Button.png";
 
 // The parameter is the share of the window's height that a banner leaves, in percent.
 class EarOperation : public EarTest, public testing::WithParamInterface<int> {};

@@ -11,14 +11,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Optional;
 
-inline constexpr char kGear[] = "Vintrel_setting.png";
 inline constexpr char kLevelButton[] = "FOURTH_LEVELS04.png";
-inline constexpr char kDoneButton[] = "Done_Button.png";
 
 class HeartTest : public OperationFixture<scenes::heart_examination, heart_walkthrough> {
  protected:
   Point centre_of(const std::string& picture) { return game.sight(picture).value().centre(); }
-  Point tip_of(const WorkingEnd& end) { return game.sight(end.picture).value().where(end.pixel); }
 };
 
 }  // namespace tandoloop::test::heart

@@ -30,7 +30,7 @@ TEST_F(LiverExamination, OnlyTheToolThatIsDueCanBePickedUp) {
       for (const std::string& tool : tools) {
         if (tool == tools[next_tool] || !game.sees(tool)) continue;
         player.press(game.sight(tool)->centre() + Point{0, 70});
-        if (tool == kLampHead.picture) player.press(where(kLampHead));
+        if (tool == kLampHead.picture) player.press(tip_of(kLampHead));
         game.wait(0.1);
         EXPECT_FALSE(player.ring()) << tool << " at the step " << step.name;
         player.lift();
@@ -84,7 +84,7 @@ TEST_F(LiverExamination, GelDripsThreeTimesOntoTheBellyAndUnlocksTheProbeAfterFo
   player.move(kBelly);
   EXPECT_FALSE(game.mixer.sounds("aww i know this patient needs a lever surgery.mp3"));
   game.wait(2);
-  EXPECT_THAT(where(kGelNozzle), IsNear(game.sight("phase4_Gel_drooped.png")->centre() + Point{0, 30}, 40));
+  EXPECT_THAT(tip_of(kGelNozzle), IsNear(game.sight("phase4_Gel_drooped.png")->centre() + Point{0, 30}, 40));
   EXPECT_FALSE(settings_show());
 
   expect_after(2, [&] { return due(kProbePanel); });
@@ -97,7 +97,7 @@ TEST_F(LiverExamination, ProbeRestsOnTheGelForASecondBeforeTheScan) {
   play_up_to("probe");
   player.grab(kProbePanel);
   player.move({550, 260});
-  EXPECT_THAT(where(kProbeFace), IsNear(kBelly, 10));
+  EXPECT_THAT(tip_of(kProbeFace), IsNear(kBelly, 10));
   expect_after(1, [&] { return game.sees(kLens); });
 }
 
@@ -133,7 +133,7 @@ TEST_F(LiverExamination, MaskKeepsItsHoseOffTheScreenAndBreathesUntilTheLampIsPl
     EXPECT_LE(game.sight(kMaskCup.picture)->box.x, 0) << finger;
   }
   player.move({380, 480});
-  EXPECT_THAT(where(kMaskCup), IsNear({387, 616}, 5));
+  EXPECT_THAT(tip_of(kMaskCup), IsNear({387, 616}, 5));
   expect_after(4, [&] { return game.mixer.count(kBreath) == 1; });
 
   player.use(kLampHead.picture, kLampHead);

@@ -18,7 +18,7 @@ class LaserAndCream : public LiverTest {
   void flick(Point home, const WorkingEnd& end, Point goal) {
     player.press(player.in_window(home));
     player.move(player.in_window(home) + Point{0, 1});
-    player.move(player.finger() + goal - where(end));
+    player.move(player.finger() + goal - tip_of(end));
     player.lift();
   }
 
@@ -52,7 +52,7 @@ TEST_F(LaserAndCream, EachToolTreatsTheSpotUnderItsWorkingEndAlsoUnderABanner) {
     const Point goal = sores[spot].centre();
     flick(kTubeHome, kTubeNozzle, goal);
     game.wait(0.6);
-    EXPECT_THAT(where(kTubeNozzle), IsNear(goal, 20)) << spot;
+    EXPECT_THAT(tip_of(kTubeNozzle), IsNear(goal, 20)) << spot;
     game.wait(1.8);
     EXPECT_FALSE(shows_at(kMark, goal)) << spot;
   }
@@ -65,9 +65,9 @@ TEST_F(LaserAndCream, ALaserLetGoOffTheSpotsGoesHomeAndTheTubeStaysLocked) {
 
   player.grab(kLaserPanel);
   player.move({700, 300});
-  const Point tip = where(kLaserTip);
+  const Point tip = tip_of(kLaserTip);
   player.move({500, 620});
-  EXPECT_EQ(where(kLaserTip), tip) << "it must not follow this high";
+  EXPECT_EQ(tip_of(kLaserTip), tip) << "it must not follow this high";
   EXPECT_EQ(game.sights(kRing).size(), 9u);
   EXPECT_FALSE(settings_show());
 
@@ -99,7 +99,7 @@ TEST_F(LaserAndCream, ALaserSnatchedOnItsWayHomeStaysOnItsNextSpot) {
   zap(kRightSpot);
   game.wait(1);
   ASSERT_TRUE(game.sees(kLaserTip.picture));
-  EXPECT_THAT(where(kLaserTip), IsNear(kRightSpot, 30));
+  EXPECT_THAT(tip_of(kLaserTip), IsNear(kRightSpot, 30));
   EXPECT_FALSE(game.sees(kLaserPanel));
 }
 

@@ -3,8 +3,6 @@
 namespace tandoloop::test {
 namespace {
 
-bool is_lit(const std::optional<Sight>& tool) { return tool && tool->opacity() >= 250; }
-
 void rub_cotton(Player& player) {
   if (!is_lit(player.game.sight(kCottonBall.picture))) return;
   player.use(kCottonBall.picture, kCottonBall);

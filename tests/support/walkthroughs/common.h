@@ -1,7 +1,7 @@
 // The tools of the incision and the closing as a child sees them.
 #pragma once
 
-#include "support/walkthrough.h"
+#include "support/walkthroughs/moves.h"
 
 namespace tandoloop::test {
 

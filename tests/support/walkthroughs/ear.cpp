@@ -3,11 +3,6 @@
 namespace tandoloop::test {
 namespace ear {
 
-bool is_due(HeadlessGame& game, const Instrument& tool) {
-  const std::optional<Sight> tray = game.sight(tool.tray);
-  return tray && tray->opacity() == 255;
-}
-
 bool catch_germ(Player& player) {
   const std::size_t marked = player.game.sights(kRing).size();
   // The germ walks on while the plucker is on its way.
@@ -39,7 +34,7 @@ void clear_germs(Player& player, const Instrument&) {
 Step use(std::string name, const Instrument& tool, Seconds answer,
          void (*work)(Player&, const Instrument&) = treat_spots) {
   return {std::move(name), [&tool, answer, work](Player& player) {
-            if (!player.game.wait_until([&] { return is_due(player.game, tool); }, 0.5)) return;
+            if (!player.game.wait_until([&] { return is_due(player.game, tool.tray); }, 0.5)) return;
             player.grab(tool.tray);
             player.game.wait(0.1);
             work(player, tool);

@@ -1,7 +1,7 @@
 // The tools of the ear operation as a child sees them.
 #pragma once
 
-#include "support/walkthrough.h"
+#include "support/walkthroughs/moves.h"
 
 namespace tandoloop::test::ear {
 
@@ -25,8 +25,6 @@ inline const Instrument kSpray{"EarView_spray_Penel.png", {"EarView_Sprey_02.png
 inline constexpr char kRing[] = "Indication.png";
 inline constexpr char kGermTray[] = "EarView_Tray.png";
 
-// Whether the tool's tray is lit.
-bool is_due(HeadlessGame& game, const Instrument& tool);
 // With the plucker in hand: follows the foremost marked germ until it is caught.
 bool catch_germ(Player& player);
 // With a germ in the plucker: takes it to the tray that slides in.

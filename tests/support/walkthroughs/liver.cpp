@@ -5,14 +5,14 @@ namespace liver {
 namespace {
 
 void pour_gel(Player& player) {
-  if (!is_due(player.game, kGelPanel) || !player.use(kGelPanel, kGelNozzle)) return;
+  if (!is_lit(player.game.sight(kGelPanel)) || !player.use(kGelPanel, kGelNozzle)) return;
   player.game.wait(2.1);
   player.snapshot("pouring");
   player.game.wait(2.5);
 }
 
 void place_probe(Player& player) {
-  if (!is_due(player.game, kProbePanel) || !player.use(kProbePanel, kProbeFace)) return;
+  if (!is_lit(player.game.sight(kProbePanel)) || !player.use(kProbePanel, kProbeFace)) return;
   player.snapshot("probe on the gel");
   player.game.wait_to_see(kLens, 1.5);
 }
@@ -30,7 +30,7 @@ void scan(Player& player) {
 
 void wipe(Player& player) {
   const std::optional<Sight> gel = player.game.sight(kGelSpot);
-  if (!gel || !is_due(player.game, kTissuePanel) || !player.grab(kTissuePanel)) return;
+  if (!gel || !is_lit(player.game.sight(kTissuePanel)) || !player.grab(kTissuePanel)) return;
   player.bring(kTissue, gel->centre());
   const Point middle = player.finger();
   for (float side = 30, strokes = 0; strokes < 20 && player.game.sees(kGelSpot); side = -side, ++strokes) {
@@ -41,7 +41,7 @@ void wipe(Player& player) {
 }
 
 void fit_mask(Player& player) {
-  if (!is_due(player.game, kMaskPanel) || !player.grab(kMaskPanel)) return;
+  if (!is_lit(player.game.sight(kMaskPanel)) || !player.grab(kMaskPanel)) return;
   // The mask goes sideways only with a finger that is left of its panel.
   player.slide({480, player.finger().y});
   if (const std::optional<Point> ring = player.ring()) player.bring(kMaskCup, *ring);
@@ -58,7 +58,7 @@ void place_lamp(Player& player) {
 
 // The rings come with the first move, and the tool goes home by itself after each spot.
 void treat_spots(Player& player, const std::string& panel, const WorkingEnd& end) {
-  for (int drags = 0; drags < 12 && is_due(player.game, panel); ++drags) {
+  for (int drags = 0; drags < 12 && is_lit(player.game.sight(panel)); ++drags) {
     player.grab(panel);
     player.move(player.finger() + Point{0, 1});
     const std::optional<Point> ring = player.ring();
@@ -74,17 +74,12 @@ void treat_spots(Player& player, const std::string& panel, const WorkingEnd& end
 void laser(Player& player) { treat_spots(player, kLaserPanel, kLaserTip); }
 
 void cream(Player& player) {
-  if (!is_due(player.game, kTubeNozzle.picture)) return;
+  if (!is_lit(player.game.sight(kTubeNozzle.picture))) return;
   treat_spots(player, kTubeNozzle.picture, kTubeNozzle);
   player.game.wait(1.8);
 }
 
 }  // namespace
-
-bool is_due(HeadlessGame& game, const std::string& panel) {
-  const std::optional<Sight> sight = game.sight(panel);
-  return sight && sight->opacity() >= 250;
-}
 
 void steer_to(Player& player, Point goal) {
   const auto push = [](float way) { return std::abs(way) < 6 ? 0 : std::copysign(45.f, way); };

@@ -1,7 +1,7 @@
 // The liver's tools as a child sees them.
 #pragma once
 
-#include "support/walkthrough.h"
+#include "support/walkthroughs/moves.h"
 
 namespace tandoloop::test::liver {
 
@@ -25,8 +25,6 @@ inline constexpr char kKnob[] = "phase4_machine_02.png";
 inline constexpr char kSore[] = "phase4_Damage_01.png";
 inline constexpr char kMark[] = "phase4_Damage_02.png";
 
-// Whether a panel is on the screen and not dimmed.
-bool is_due(HeadlessGame& game, const std::string& panel);
 // With the knob held, steers the lens to a point, or until the scan is over.
 void steer_to(Player& player, Point goal);
 
