@@ -4,7 +4,7 @@
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfaad-dev
   libpugixml-dev libgl1 libegl1 libgles2 libgl1-mesa-dri xdg-utils)
 # What the tests and the benchmark need besides.
-test_packages=(clang-format libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool)
+test_packages=(clang-format libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool libxtst-dev)
 
 need_packages() {
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

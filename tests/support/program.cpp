@@ -1,6 +1,7 @@
 #include "support/program.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,10 +11,11 @@
 
 namespace tandoloop::test {
 
-Program::Program(const std::vector<std::string>& command) {
+Program::Program(const std::vector<std::string>& command, int seconds) {
   const std::string home = home_.path();
   // The time limit turns a hang into a failure.
-  std::vector<std::string> words{"timeout", "--foreground", "--signal=KILL", "120", "env", "--chdir=" + home};
+  std::vector<std::string> words{"timeout", "--foreground",   "--signal=KILL", std::to_string(seconds),
+                                 "env",     "--chdir=" + home};
   words.insert(words.end(), {"-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", "-uLANGUAGE", "-uLC_ALL",
                              "-uLC_MESSAGES", "LANG=C.UTF-8", "SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + home,
                              "XDG_RUNTIME_DIR=" + home});
@@ -39,6 +41,17 @@ bool Program::wait_for(const std::string& text) {
     if (lines.back().find(text) != std::string::npos) return true;
   }
   return false;
+}
+
+bool Program::wait_for(const std::string& text, std::chrono::milliseconds most) {
+  const auto end = std::chrono::steady_clock::now() + most;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd output{.fd = output_, .events = POLLIN};
+    if (left.count() <= 0 || poll(&output, 1, static_cast<int>(left.count())) != 1 || !read_line())
+      return false;
+    if (lines.back().find(text) != std::string::npos) return true;
+  }
 }
 
 int Program::finish() {

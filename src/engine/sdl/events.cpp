@@ -13,6 +13,11 @@ constexpr Input::FingerId kMouseFinger = -1;
 
 }  // namespace
 
+Events::Events(const Window& window) : window_(window) {
+  const SDL_Rect picture = window.picture();
+  surface_ = {static_cast<float>(picture.w), static_cast<float>(picture.h)};
+}
+
 Event Events::next() {
   for (SDL_Event raw;;) {
     if (SDL_WaitEventTimeout(&raw, milliseconds_to_sleep())) {
@@ -63,19 +68,35 @@ std::optional<Event> Events::translate(const SDL_Event& event) {
 // SDL echoes fingers as a mouse, and may echo the mouse as a finger. Only the originals count.
 std::optional<Event> Events::from_mouse(Event::Kind kind, Uint32 mouse, int x, int y) const {
   if (mouse == SDL_TOUCH_MOUSEID) return std::nullopt;
-  const Size window = window_.size();
-  return Event{kind, kMouseFinger, {x * surface_.width / window.width, y * surface_.height / window.height}};
+  return on_surface(kind, kMouseFinger, {static_cast<float>(x), static_cast<float>(y)});
 }
 
 std::optional<Event> Events::from_finger(Event::Kind kind, const SDL_TouchFingerEvent& finger) const {
   const bool on_touchpad = SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
   if (finger.touchId == SDL_MOUSE_TOUCHID || on_touchpad) return std::nullopt;
-  return Event{kind, finger.fingerId, {finger.x * surface_.width, finger.y * surface_.height}};
+  const Size window = window_.size();
+  return on_surface(kind, finger.fingerId, {finger.x * window.width, finger.y * window.height});
+}
+
+std::optional<Event> Events::on_surface(Event::Kind kind, Input::FingerId finger, Point in_window) const {
+  const SDL_Rect picture = window_.picture();
+  if (SDL_RectEmpty(&picture)) return std::nullopt;
+  const Point at{(in_window.x - picture.x) * surface_.width / picture.w,
+                 (in_window.y - picture.y) * surface_.height / picture.h};
+  const bool inside = at.x >= 0 && at.x < surface_.width && at.y >= 0 && at.y < surface_.height;
+  if (kind == kTouchBegan && !inside) return std::nullopt;
+  return Event{
+      kind, finger, {std::clamp(at.x, 0.0f, surface_.width), std::clamp(at.y, 0.0f, surface_.height)}};
 }
 
 std::optional<Event> Events::from_window(const SDL_WindowEvent& change) {
   switch (change.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: return Event{kFocusLost};
+    // A new size or an uncovered window is drawn at once, so that no stale picture shows in it.
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      if (minimised_) return std::nullopt;
+      return Event{kFrame};
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: return set_minimised(true);
     case SDL_WINDOWEVENT_RESTORED:

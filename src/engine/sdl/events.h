@@ -33,9 +33,10 @@ struct Event {
 // What happens to a window, with sixty frames a second in between while it isn't minimised.
 class Events {
  public:
-  explicit Events(const Window& window) : window_(window), surface_(window.size()) {}
+  explicit Events(const Window& window);
 
-  // Touches are placed on a surface of this size, however the window is resized.
+  // Touches are placed on a surface of this size, the window's first picture, however the window is resized.
+  // A touch that begins in a margin reaches nothing; one that leaves the picture is held at its edge.
   Size surface() const { return surface_; }
   // Sleeps until there is something to do.
   Event next();
@@ -48,6 +49,7 @@ class Events {
   std::optional<Event> translate(const SDL_Event& event);
   std::optional<Event> from_mouse(Event::Kind kind, Uint32 mouse, int x, int y) const;
   std::optional<Event> from_finger(Event::Kind kind, const SDL_TouchFingerEvent& finger) const;
+  std::optional<Event> on_surface(Event::Kind kind, Input::FingerId finger, Point in_window) const;
   std::optional<Event> from_window(const SDL_WindowEvent& change);
   std::optional<Event> set_minimised(bool minimised);
 

@@ -59,6 +59,7 @@ Machine::OneHeap::OneHeap() {
 Machine::Machine(const Settings& settings)
     : assets_(find_assets(settings.program_folder)),
       window_(settings.title, settings.shape, settings.window_size),
+      renderer_(window_, settings.margin),
       writable_folder_(find_writable_folder(settings)) {}
 
 Platform Machine::platform(std::function<std::string()> language_code) {

@@ -13,11 +13,14 @@ class Machine {
     // These two name the writable folder. The title is also the window's.
     std::string maker;
     std::string title;
-    // The window's proportions, unless it is given a size.
+    // The game's proportions, which the window shows it at. They are the window's too, unless it is given a
+    // size.
     Size shape;
     std::optional<Size> window_size;
     // Where the program is. assets/ is there or one folder up.
     Path program_folder;
+    // What fills the window beside the game, where the two have different shapes.
+    Color margin{0, 0, 0};
   };
 
   // Throws std::runtime_error, with a line for the player, where there are no assets or there is no display.
@@ -36,7 +39,7 @@ class Machine {
   } one_heap_;
   Path assets_;
   Window window_;
-  WindowRenderer renderer_{window_};
+  WindowRenderer renderer_;
   std::unique_ptr<Mixer> mixer_ = open_mixer();
   Path writable_folder_;
   Events events_{window_};

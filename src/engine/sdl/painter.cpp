@@ -43,10 +43,12 @@ std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect&
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, SDL_Point surface)
+Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, const SDL_Rect& surface)
     : renderer_(renderer),
       gallery_(gallery),
-      to_surface_{{surface.x / design.width, 0}, {0, -surface.y / design.height}, {0, float(surface.y)}},
+      to_surface_{{surface.w / design.width, 0},
+                  {0, -surface.h / design.height},
+                  {float(surface.x), float(surface.y + surface.h)}},
       software_(is_software(renderer)) {}
 
 void Painter::paint(const Pass& pass) {

@@ -4,10 +4,11 @@
 
 namespace engine::sdl {
 
-// Draws passes on whatever an SDL renderer's target is, with the design size stretched over `surface` pixels.
+// Draws passes on whatever an SDL renderer's target is, with the design size stretched over the `surface` box
+// of its pixels.
 class Painter {
  public:
-  Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, SDL_Point surface);
+  Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, const SDL_Rect& surface);
 
   // Replaces all that is inside the pass's clip box, whatever the pass's opacity.
   void paint(const Pass& pass);

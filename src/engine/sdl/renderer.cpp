@@ -20,7 +20,8 @@ struct OffScreenWindow {
 };
 
 struct OffScreenRenderer : OffScreenWindow, WindowRenderer {
-  explicit OffScreenRenderer(Size size) : OffScreenWindow{Window::off_screen(size)}, WindowRenderer(window) {}
+  explicit OffScreenRenderer(Size size)
+      : OffScreenWindow{Window::off_screen(size)}, WindowRenderer(window, {0, 0, 0}) {}
 };
 
 }  // namespace
@@ -28,7 +29,7 @@ struct OffScreenRenderer : OffScreenWindow, WindowRenderer {
 void WindowRenderer::present(const Frame& frame) {
   SDL_Point size{};
   SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
-  draw(frame, nullptr, size);
+  draw(frame, nullptr, size, fit(window_.shape(), size));
   SDL_RenderPresent(renderer_.get());
 }
 
@@ -37,7 +38,7 @@ bool WindowRenderer::save_png(const Frame& frame, const Path& file) {
   const TextureHandle target = make_target(size);
   const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
   if (!target || !shot) return false;
-  draw(frame, target.get(), size);
+  draw(frame, target.get(), size, {0, 0, size.x, size.y});
   const bool read =
       SDL_RenderReadPixels(renderer_.get(), nullptr, shot->format->format, shot->pixels, shot->pitch) == 0;
   SDL_SetRenderTarget(renderer_.get(), nullptr);
@@ -63,14 +64,26 @@ TextureHandle WindowRenderer::make_target(SDL_Point size) {
       SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
 }
 
-void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point size) {
+// Black where the frame goes, and the margin's colour around it.
+void WindowRenderer::clear(SDL_Point size, const SDL_Rect& picture) {
+  SDL_Renderer* renderer = renderer_.get();
+  const bool has_margins = picture.w < size.x || picture.h < size.y;
+  const Color around = has_margins ? margin_ : Color{0, 0, 0};
+  SDL_SetRenderDrawColor(renderer, around.red, around.green, around.blue, 255);
+  SDL_RenderClear(renderer);
+  if (!has_margins) return;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer, &picture);
+}
+
+void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point size, const SDL_Rect& picture) {
   SDL_Renderer* renderer = renderer_.get();
   gallery_.prepare(frame, *renderer);
   SDL_SetRenderTarget(renderer, target);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
+  clear(size, picture);
 
-  Painter painter(*renderer, gallery_, frame.size, size);
+  Painter painter(*renderer, gallery_, frame.size, picture);
   TextureHandle sheet = std::move(sheet_);
   for (const Pass& pass : frame.passes) {
     if (pass.opacity >= 1) {

@@ -8,8 +8,9 @@ namespace engine::sdl {
 // Draws in a window: through OpenGL or OpenGL ES where there is one, and in software where there isn't.
 class WindowRenderer : public Renderer {
  public:
-  // The window must outlive the renderer. Throws Error when nothing can draw in it.
-  explicit WindowRenderer(const Window& window) : window_(window) { open(); }
+  // The window must outlive the renderer, which fills its margins with `margin`. Throws Error when nothing
+  // can draw in it.
+  WindowRenderer(const Window& window, Color margin) : window_(window), margin_(margin) { open(); }
 
   std::unique_ptr<Texture> load(const Path& file, Size size) override { return gallery_.add(file, size); }
   void present(const Frame& frame) override;
@@ -19,9 +20,11 @@ class WindowRenderer : public Renderer {
  private:
   void open();
   TextureHandle make_target(SDL_Point size);
-  void draw(const Frame& frame, SDL_Texture* target, SDL_Point size);
+  void clear(SDL_Point size, const SDL_Rect& picture);
+  void draw(const Frame& frame, SDL_Texture* target, SDL_Point size, const SDL_Rect& picture);
 
   const Window& window_;
+  Color margin_;
   RendererHandle renderer_;
   Gallery gallery_;
   // Where a pass that fades is put together. Kept only while there is one.

@@ -17,13 +17,20 @@ Size largest_fit(Size shape) {
   constexpr int kTitleBar = 48;
   SDL_Rect screen;
   if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return shape;
-  const float scale = std::min(screen.w / shape.width, (screen.h - kTitleBar) / shape.height);
-  return {std::round(shape.width * scale), std::round(shape.height * scale)};
+  const SDL_Rect box = fit(shape, {screen.w, screen.h - kTitleBar});
+  return {static_cast<float>(box.w), static_cast<float>(box.h)};
 }
 
 }  // namespace
 
-Window::Window(const std::string& title, Size shape, std::optional<Size> size) {
+SDL_Rect fit(Size shape, SDL_Point room) {
+  const float scale = std::min(room.x / shape.width, room.y / shape.height);
+  const int width = static_cast<int>(std::lround(shape.width * scale));
+  const int height = static_cast<int>(std::lround(shape.height * scale));
+  return {(room.x - width) / 2, (room.y - height) / 2, width, height};
+}
+
+Window::Window(const std::string& title, Size shape, std::optional<Size> size) : shape_(shape) {
   if (!video_) throw Error("cannot open the display");
   if (!has_display()) throw std::runtime_error("cannot open the display: there is none");
   // A child who taps a window in the back means the game, not the window.
@@ -51,6 +58,11 @@ Size Window::size() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(get(), &width, &height);
   return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+SDL_Rect Window::picture() const {
+  const Size window = size();
+  return fit(shape_, {static_cast<int>(window.width), static_cast<int>(window.height)});
 }
 
 }  // namespace engine::sdl

@@ -21,7 +21,7 @@ std::string locale_language() {
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options, const Path& program_folder)
-    : machine_({kMaker, kTitle, kDesignSize, options.size, program_folder}),
+    : machine_({kMaker, kTitle, kDesignSize, options.size, program_folder, kMargin}),
       app_(machine_.platform(locale_language), *this),
       banner_(options.banner) {}
 

@@ -6,6 +6,10 @@
 
 namespace tandoloop {
 
+// Beside the game, in a window of another shape: the palette's navy, calm beside every scene and plainly no
+// part of any.
+inline constexpr engine::Color kMargin{0x1f, 0x3d, 0x5c};
+
 // Runs the game in a window, and answers its calls to the Java side itself.
 class DesktopHost : private JavaSide {
  public:

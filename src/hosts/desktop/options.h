@@ -11,7 +11,7 @@ inline constexpr char kUsage[] = R"(usage: tandoloop [options]
 
 Be the surgeon for four small patients. Play with a finger or the mouse; Escape goes back.
 
-  --size WxH        the window's size (default: the largest 3:4 that fits the screen)
+  --size WxH        the window's size, of any shape (default: the largest 3:4 that fits the screen)
   --banner PERCENT  play in this much of the height, 1 to 100, as above a banner
   --verbose         write the debug log to stderr
   --help            show this text

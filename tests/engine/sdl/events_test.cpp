@@ -32,20 +32,44 @@ auto IsTouch(Event::Kind kind, Input::FingerId finger, Point at) {
   return testing::FieldsAre(kind, finger, IsNear(at), 0);
 }
 
-TEST_F(EventsTest, MouseAndFingersTouchOnceEachOnAStretchedSurface) {
+// The surface is the window's first size, 300 by 400. In a wider window the picture is 150 by 200, beside
+// margins of 225; in a taller one it is 300 by 400, under a margin of 200.
+TEST_F(EventsTest, TouchesLandOnThePictureOnceEachAndAreHeldAtItsEdges) {
+  EXPECT_EQ(events.surface(), (Size{300, 400}));
   SDL_SetWindowSize(window.get(), 600, 200);
   until_frame();
-  push({.motion = {.type = SDL_MOUSEMOTION, .x = 1, .y = 1}});
-  push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}});
+  push({.motion = {.type = SDL_MOUSEMOTION, .x = 300, .y = 100}});
+  push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 300, .y = 100}});
   push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 60, .y = 50}});
-  push({.tfinger = {.type = SDL_FINGERDOWN, .touchId = SDL_MOUSE_TOUCHID}});
+  push({.tfinger = {.type = SDL_FINGERDOWN, .touchId = SDL_MOUSE_TOUCHID, .x = 0.5, .y = 0.5}});
   push({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 7, .x = 0.5, .y = 0.25}});
+  push({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 8, .x = 0.95, .y = 0.5}});
   push({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT}});
+  push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 250, .y = 150}});
   push({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 700, .y = -10}});
   push({.tfinger = {.type = SDL_FINGERUP, .touchId = 1, .fingerId = 7, .x = 1, .y = 1}});
-  EXPECT_THAT(until_frame(), testing::ElementsAre(
-                                 IsTouch(kTouchBegan, -1, {30, 100}), IsTouch(kTouchBegan, 7, {150, 100}),
-                                 IsTouch(kTouchMoved, -1, {350, -20}), IsTouch(kTouchEnded, 7, {300, 400})));
+  EXPECT_THAT(until_frame(),
+              testing::ElementsAre(IsTouch(kTouchBegan, 7, {150, 100}), IsTouch(kTouchBegan, -1, {50, 300}),
+                                   IsTouch(kTouchMoved, -1, {300, 0}), IsTouch(kTouchEnded, 7, {300, 400})));
+
+  SDL_SetWindowSize(window.get(), 300, 800);
+  until_frame();
+  push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 150, .y = 150}});
+  push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 150, .y = 300}});
+  push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 150, .y = 750}});
+  EXPECT_THAT(until_frame(), testing::ElementsAre(IsTouch(kTouchBegan, -1, {150, 100}),
+                                                  IsTouch(kTouchEnded, -1, {150, 400})));
+}
+
+// Frames that the clock hands out take time; one that comes of a change to the window takes none.
+TEST_F(EventsTest, AResizedOrUncoveredWindowIsDrawnAtOnce) {
+  for (const Uint8 change : {SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_EXPOSED}) {
+    push_window(change);
+    std::vector<Seconds> frames;
+    while (frames.size() < 3 && (frames.empty() || frames.back() > 0))
+      frames.push_back(events.next().elapsed);
+    EXPECT_THAT(frames, testing::Contains(0)) << int(change);
+  }
 }
 
 TEST_F(EventsTest, AHeldEscapeIsOneBackKey) {

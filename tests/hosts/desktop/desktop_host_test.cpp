@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/demo_class.h"
+#include "engine/sdl/picture.h"
 #include "support/assets_folder.h"
 #include "support/scratch_folder.h"
 
@@ -21,7 +22,8 @@ class DesktopHostTest : public Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("XDG_DATA_HOME", (home.path() / "a b;c").c_str(), 1);
-    host.emplace(Options{.size = Size{150, 200}}, assets_folder().parent_path());
+    // A landscape window, with margins beside the game.
+    host.emplace(Options{.size = Size{300, 200}}, assets_folder().parent_path());
   }
   ~DesktopHostTest() override { set_log_sink({}); }
 
@@ -59,6 +61,27 @@ TEST_F(DesktopHostTest, SharesByOpeningThePictureInTheViewer) {
   std::string url;
   std::ifstream(opened) >> url;
   EXPECT_THAT(url, AllOf(StartsWith("file:///"), EndsWith("/a%20b%3Bc/Zornik/Tandoloop/Image_Save.png")));
+}
+
+// As the share button saves it.
+TEST_F(DesktopHostTest, SavesTheGamesOwnPictureWithoutTheWindowsMargins) {
+  const Path file = home.path() / "title.png";
+  set_log_sink([&](const LogLine& line) {
+    if (line.text != "mainScreenTrue") return;
+    EXPECT_TRUE(director().save_picture(*director().running_scene(), file));
+    SDL_Event quit{SDL_QUIT};
+    SDL_PushEvent(&quit);
+  });
+  host->run();
+  const sdl::Pixels picture = sdl::decode_picture(file);
+  ASSERT_TRUE(picture.surface);
+  EXPECT_EQ(picture.surface->w, 768);
+  EXPECT_EQ(picture.surface->h, 1024);
+  const auto* pixels = static_cast<const Uint32*>(picture.surface->pixels);
+  for (const Uint32 corner : {pixels[0], pixels[768 * 1024 - 1]}) {
+    EXPECT_NE(corner & 0xffffff, Uint32(kMargin.red << 16 | kMargin.green << 8 | kMargin.blue));
+    EXPECT_NE(corner & 0xffffff, 0u);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,267 @@
+// The real program in a real window, on an X server of its own, played with the X server's own pointer. Each
+// look at the screen finds the game's picture in it, and every gesture is aimed at what that picture shows.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <ranges>
+#include <span>
+#include <thread>
+
+#include "app/design.h"
+#include "engine/sdl/picture.h"
+#include "hosts/desktop/desktop_host.h"
+#include "hosts/identity.h"
+#include "hosts/window/x_server.h"
+
+namespace tandoloop::test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+constexpr std::uint32_t rgb(Color color) { return color.red << 16 | color.green << 8 | color.blue; }
+
+// The box around all that isn't margin.
+SDL_Rect picture_in(const Shot& shot) {
+  int left = shot.width, top = shot.height, right = -1, bottom = -1;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      if (shot.at(x, y) == rgb(kMargin)) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+      bottom = std::max(bottom, y);
+    }
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool is_green(std::uint32_t color) {
+  const int red = color >> 16 & 255, green = color >> 8 & 255, blue = color & 255;
+  return green > red + 40 && green > blue + 40;
+}
+
+bool alike(std::uint32_t one, std::uint32_t other) {
+  return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+    return std::abs(int(one >> shift & 255) - int(other >> shift & 255)) <= 40;
+  });
+}
+
+// Width over height of the patch of one colour that holds `seed`.
+double roundness(const Shot& shot, SDL_Point seed) {
+  const std::uint32_t color = shot.at(seed.x, seed.y);
+  std::vector<bool> seen(shot.pixels.size());
+  std::vector<SDL_Point> next{seed};
+  SDL_Rect box{seed.x, seed.y, 1, 1};
+  while (!next.empty()) {
+    const SDL_Point at = next.back();
+    next.pop_back();
+    if (at.x < 0 || at.y < 0 || at.x >= shot.width || at.y >= shot.height) continue;
+    if (seen[at.y * shot.width + at.x] || !alike(shot.at(at.x, at.y), color)) continue;
+    seen[at.y * shot.width + at.x] = true;
+    const SDL_Rect pixel{at.x, at.y, 1, 1};
+    SDL_UnionRect(&box, &pixel, &box);
+    next.insert(next.end(), {{at.x + 1, at.y}, {at.x - 1, at.y}, {at.x, at.y + 1}, {at.x, at.y - 1}});
+  }
+  return double(box.w) / box.h;
+}
+
+struct Stroke {
+  Point from, to;
+};
+
+constexpr Stroke tap(float x, float y) { return {{x, y}, {x, y}}; }
+constexpr Stroke drag(float x, float y, float to_x, float to_y) { return {{x, y}, {to_x, to_y}}; }
+
+// What the log says once the strokes have done their work. They are tried again until it does.
+struct Step {
+  const char* logged;
+  std::vector<Stroke> strokes;
+};
+
+// Points in the play button's green, and in the middle of each patient's face, in design units.
+constexpr std::array kRoundThings{Point{325, 579}, Point{381, 308}, Point{679, 450}, Point{542, 459},
+                                  Point{530, 303}};
+
+const std::vector<Step> kHeartOperation{
+    {"Tandoloop_Level_screen_surgery", {tap(375, 579)}},
+    {"Tandoloop_Heart_Operation_View", {tap(556, 725)}},
+
+    {"heart beat.mp3", {drag(145, 170, 465, 295)}},
+    {"x-ray.mp3", {drag(330, 170, 450, 420)}},
+    {"sound: ECG.mp3", {drag(530, 150, 530, 255)}},
+    {"sound: saline.mp3", {drag(690, 150, 535, 205)}},
+    {"light put.mp3", {drag(660, 790, 600, 520)}},
+
+    {"cotton rub.mp3", {drag(132, 180, 354, 765)}},
+    {"done...done...done", {drag(316, 204, 330, 820), drag(390, 790, 390, 410)}},
+    {"scissor pick.mp3", {drag(480, 204, 345, 630)}},
+    {"scissor pick.mp3", {drag(652, 204, 405, 630)}},
+
+    {"scissor pick.mp3", {drag(90, 200, 460, 820)}},
+    {"cut the artery.mp3", {drag(250, 200, 360, 700)}},
+    {"Scissor cut.mp3", {drag(410, 170, 390, 750)}},
+    {"make another cut also", {tap(480, 720)}},
+    {"Scissor cut.mp3", {drag(410, 160, 440, 800)}},
+    {"time to insert a small tube", {tap(490, 760)}},
+    {"pipe put.mp3", {drag(550, 170, 375, 825)}},
+    {"sound: cream.mp3", {drag(660, 180, 430, 765)}},
+    {"sound: cream.mp3", {drag(660, 170, 430, 825)}},
+
+    {"stitches.mp3", {drag(270, 190, 375, 725)}},
+    {"stitches.mp3", {drag(270, 190, 375, 645)}},
+    {"stitches.mp3", {drag(270, 190, 375, 535)}},
+    {"stitches.mp3", {drag(270, 190, 375, 485)}},
+    {"sound: bandage.mp3", {drag(450, 190, 400, 790)}},
+    {"Tandoloop_Heart_Done", {}},
+    {"Tandoloop_Level_screen_surgery", {tap(384, 170)}},
+};
+
+class RealWindow : public Test {
+ protected:
+  // Starts the program in a window of `size`, and waits for it to be shown.
+  void start(SDL_Point size) {
+    game_.emplace(std::vector<std::string>{"DISPLAY=" + x_.name(), TANDOLOOP_PROGRAM, "--verbose", "--size",
+                                           std::to_string(size.x) + "x" + std::to_string(size.y)},
+                  kTimeLimit);
+    ASSERT_TRUE(x_.find_window(kTitle));
+  }
+
+  void resize(SDL_Point size) { x_.resize(size); }
+
+  // Looks until the picture is of the game's shape, as large as fits and centred, and at most for a few
+  // seconds. Then saves the shot in TANDOLOOP_SHOTS, where that is set.
+  Shot look(const std::string& name) {
+    for (int tries = 0;; ++tries) {
+      const Shot shot = x_.shoot();
+      picture_ = picture_in(shot);
+      const SDL_Rect fitting = engine::sdl::fit(kDesignSize, {shot.width, shot.height});
+      if (SDL_RectEquals(&picture_, &fitting) || tries == 50) {
+        EXPECT_THAT(picture_, FieldsAre(fitting.x, fitting.y, fitting.w, fitting.h)) << name;
+        save(shot, name);
+        return shot;
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+
+  // Once the title has settled, the roundness of its play button and of the faces of the four patients. The
+  // button is settled when it is green, and stays the same in three looks over half a second.
+  std::vector<double> round_things_on_the_title(const std::string& shape) {
+    EXPECT_TRUE(game_->wait_for("host: mainScreenTrue", 30s));
+    std::vector<std::vector<double>> looks;
+    for (int tries = 0; tries < 60; ++tries) {
+      const Shot shot = look("title " + shape);
+      std::vector<double>& found = looks.emplace_back();
+      for (const Point seed : kRoundThings) found.push_back(roundness(shot, on_screen(seed)));
+      const std::uint32_t button = shot.at(on_screen(kRoundThings[0]).x, on_screen(kRoundThings[0]).y);
+      if (!is_green(button)) looks.clear();
+      if (looks.size() >= 3 && std::ranges::all_of(looks | std::views::reverse | std::views::take(3),
+                                                   [&](const auto& each) { return each == found; }))
+        break;
+      std::this_thread::sleep_for(250ms);
+    }
+    const std::vector<double> found = looks.empty() ? std::vector<double>{} : looks.back();
+    for (std::size_t i = 0; i < found.size(); ++i)
+      std::printf("%s: roundness at (%g, %g) %.3f\n", shape.c_str(), kRoundThings[i].x, kRoundThings[i].y,
+                  found[i]);
+    return found;
+  }
+
+  void stroke(const Stroke& stroke) {
+    x_.move_pointer(on_screen(stroke.from));
+    x_.press_button(true);
+    std::this_thread::sleep_for(50ms);
+    constexpr int kMoves = 20;
+    for (int move = 1; move <= kMoves && (stroke.from.x != stroke.to.x || stroke.from.y != stroke.to.y);
+         ++move) {
+      x_.move_pointer(on_screen(stroke.from + (stroke.to - stroke.from) * (float(move) / kMoves)));
+      std::this_thread::sleep_for(20ms);
+    }
+    x_.press_button(false);
+  }
+
+  void back() { x_.press_escape(); }
+
+  // Repeats the gesture until a new line of the log holds the text, as a child goes by the voice.
+  bool until_logged(const std::string& text, const std::function<void()>& gesture) {
+    for (int tries = 0; tries < 30; ++tries) {
+      gesture();
+      if (game_->wait_for(text, 1s)) return true;
+    }
+    ADD_FAILURE() << "no '" << text << "' after " << game_->lines.size() << " lines of log";
+    return false;
+  }
+
+  bool play(const Step& step) {
+    return until_logged(step.logged, [&] {
+      for (const Stroke& each : step.strokes) stroke(each);
+    });
+  }
+
+  std::optional<Program> game_;
+
+ private:
+  static constexpr int kTimeLimit = 280;
+
+  // Where a point of the design is shown in the last look.
+  SDL_Point on_screen(Point design) const {
+    return {picture_.x + int(design.x * picture_.w / kDesignSize.width),
+            picture_.y + int((kDesignSize.height - design.y) * picture_.h / kDesignSize.height)};
+  }
+
+  static void save(const Shot& shot, const std::string& name) {
+    const char* folder = std::getenv("TANDOLOOP_SHOTS");
+    if (!folder) return;
+    const engine::sdl::SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(shot.pixels.data()), shot.width,
+                                           shot.height, 32, shot.width * 4, SDL_PIXELFORMAT_RGB888));
+    engine::sdl::write_png(*surface, std::filesystem::path(folder) / (name + ".png"));
+  }
+
+  XServer x_;
+  SDL_Rect picture_{};
+};
+
+std::string shape_name(SDL_Point size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
+
+constexpr std::array kShapes{SDL_Point{768, 1024}, SDL_Point{1600, 900}, SDL_Point{900, 1600}};
+
+// Width over height, against the same at the design's size.
+MATCHER(IsAsRound, "") { return std::abs(std::get<0>(arg) / std::get<1>(arg) - 1) < 0.05; }
+
+TEST_F(RealWindow, KeepsTheGamesShapeAndWhereItIsTouchedThroughEveryResize) {
+  const auto tap_play = [this] { stroke(tap(375, 579)); };
+  const auto go_back = [this] { back(); };
+  start(kShapes[0]);
+  const std::vector<double> at_design_size = round_things_on_the_title("768x1024");
+
+  for (const SDL_Point size : {kShapes[1], kShapes[2], kShapes[0]}) {
+    ASSERT_TRUE(until_logged("Tandoloop_Level_screen_surgery", tap_play));
+    ASSERT_TRUE(until_logged("Tandoloop_Main_screen_surgry", go_back));
+    resize(size);
+    const std::string shape = shape_name(size);
+    EXPECT_THAT(round_things_on_the_title(shape), Pointwise(IsAsRound(), at_design_size)) << shape;
+  }
+  EXPECT_TRUE(until_logged("Tandoloop_Level_screen_surgery", tap_play));
+}
+
+class PlaysTheHeartOperation : public RealWindow, public WithParamInterface<SDL_Point> {};
+
+TEST_P(PlaysTheHeartOperation, FromTheSplashUntilItQuits) {
+  start(GetParam());
+  look("heart " + shape_name(GetParam()));
+  for (const Step& step : kHeartOperation) {
+    if (!play(step)) return;
+  }
+  ASSERT_TRUE(until_logged("Tandoloop_Main_screen_surgry", [this] { back(); }));
+  ASSERT_TRUE(until_logged("host: getInstance", [this] { back(); }));
+  EXPECT_EQ(game_->finish(), 0);
+  EXPECT_THAT(game_->lines, Not(Contains(StartsWith("tandoloop:"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(RealWindow, PlaysTheHeartOperation, ValuesIn(kShapes),
+                         [](const auto& size) { return shape_name(size.param); });
+
+}  // namespace
+}  // namespace tandoloop::test
