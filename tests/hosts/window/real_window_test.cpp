@@ -146,12 +146,13 @@ class RealWindow : public Test {
   }
 
   // Once the title has settled, the roundness of its play button and of the faces of the four patients. The
-  // button is settled when it is green, and stays the same in three looks over half a second.
+  // button is settled when it is green, and stays the same in three looks over half a second. The title must
+  // have asked for its popup, after which the button soon grows.
   std::vector<double> round_things_on_the_title(const std::string& shape) {
-    EXPECT_TRUE(game_->wait_for("host: mainScreenTrue", 30s));
     std::vector<std::vector<double>> looks;
     for (int tries = 0; tries < 60; ++tries) {
       const Shot shot = look("title " + shape);
+      if (HasFailure()) return {};
       std::vector<double>& found = looks.emplace_back();
       for (const Point seed : kRoundThings) found.push_back(roundness(shot, on_screen(seed)));
       const std::uint32_t button = shot.at(on_screen(kRoundThings[0]).x, on_screen(kRoundThings[0]).y);
@@ -227,23 +228,22 @@ std::string shape_name(SDL_Point size) { return std::to_string(size.x) + "x" + s
 
 constexpr std::array kShapes{SDL_Point{768, 1024}, SDL_Point{1600, 900}, SDL_Point{900, 1600}};
 
-// Width over height, against the same at the design's size.
+// Width over height, against the same at the design's size, which a stretch to another shape would change.
 MATCHER(IsAsRound, "") { return std::abs(std::get<0>(arg) / std::get<1>(arg) - 1) < 0.05; }
 
 TEST_F(RealWindow, KeepsTheGamesShapeAndWhereItIsTouchedThroughEveryResize) {
-  const auto tap_play = [this] { stroke(tap(375, 579)); };
-  const auto go_back = [this] { back(); };
   start(kShapes[0]);
+  ASSERT_TRUE(game_->wait_for("host: mainScreenTrue", 60s));
   const std::vector<double> at_design_size = round_things_on_the_title("768x1024");
 
   for (const SDL_Point size : {kShapes[1], kShapes[2], kShapes[0]}) {
-    ASSERT_TRUE(until_logged("Tandoloop_Level_screen_surgery", tap_play));
-    ASSERT_TRUE(until_logged("Tandoloop_Main_screen_surgry", go_back));
-    resize(size);
     const std::string shape = shape_name(size);
+    resize(size);
     EXPECT_THAT(round_things_on_the_title(shape), Pointwise(IsAsRound(), at_design_size)) << shape;
+    ASSERT_TRUE(until_logged("Tandoloop_Level_screen_surgery", [this] { stroke(tap(375, 579)); })) << shape;
+    ASSERT_TRUE(until_logged("Tandoloop_Main_screen_surgry", [this] { back(); })) << shape;
+    ASSERT_TRUE(game_->wait_for("host: mainScreenTrue", 30s));
   }
-  EXPECT_TRUE(until_logged("Tandoloop_Level_screen_surgery", tap_play));
 }
 
 class PlaysTheHeartOperation : public RealWindow, public WithParamInterface<SDL_Point> {};
@@ -253,6 +253,9 @@ TEST_P(PlaysTheHeartOperation, FromTheSplashUntilItQuits) {
   look("heart " + shape_name(GetParam()));
   for (const Step& step : kHeartOperation) {
     if (!play(step)) return;
+    // Each new scene is looked for in the picture again, and aimed at there.
+    if (std::string_view(step.logged).starts_with("Tandoloop_"))
+      look(shape_name(GetParam()) + " " + step.logged);
   }
   ASSERT_TRUE(until_logged("Tandoloop_Main_screen_surgry", [this] { back(); }));
   ASSERT_TRUE(until_logged("host: getInstance", [this] { back(); }));
