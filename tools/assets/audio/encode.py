@@ -12,13 +12,17 @@ MP3_FRAME = 1152  # samples
 
 
 def write(sound, samples):
+    """Replaces the file whole, so that an interrupted rendering leaves the old one."""
     samples = levels.bring_to(sound.loudness, samples)
     if sound.path.suffix == ".m4a":
-        sound.path.write_bytes(aac(samples))
+        encoded = aac(samples)
     elif sound.loops:
-        sound.path.write_bytes(seamless_mp3(samples, MP3_QUALITY[sound.kind]))
+        encoded = seamless_mp3(samples, MP3_QUALITY[sound.kind])
     else:
-        sound.path.write_bytes(mp3(samples, MP3_QUALITY[sound.kind]))
+        encoded = mp3(samples, MP3_QUALITY[sound.kind])
+    unfinished = sound.path.with_name(f".{sound.path.name}.part")
+    unfinished.write_bytes(encoded)
+    unfinished.replace(sound.path)
 
 
 def write_wav(path, samples, rate=RATE):

@@ -1,20 +1,23 @@
-"""Speaks the lines of sound/voice/lines.txt with Festival, and livens them up with Praat."""
+"""Speaks the lines of sound/voice/lines.txt with the neural voice that sound/voice/speaker.toml names."""
 
-from functools import partial
+import json
+import re
+import subprocess
+import tomllib
+from functools import cache, partial
+from pathlib import Path
 
 import numpy as np
-from scipy import ndimage, signal
-from scipy.io import wavfile
+from scipy import signal
 
-from . import levels
-from .programs import run, scratch_folder
-from .sound import RATE, SOURCES, Kind, Sound, samples_in, seconds_of
+from . import environment, levels
+from .sound import RATE, SOURCES, Kind, Sound, seconds_of
 
 LINES = SOURCES / "voice" / "lines.txt"
-SPEAKER = SOURCES / "voice" / "speaker.scm"
-INTONATION = SOURCES / "voice" / "intonation.praat"
+SPEAKER = SOURCES / "voice" / "speaker.toml"
+SPEAKING = environment.REQUIREMENTS / "speaking.txt"
+SCRIPT = Path(__file__).with_name("speaker.py")
 
-PACES = (0.9, 0.95, 1.0, 1.05, 1.1)  # Unhurried for young ears, and brisker only where time is short.
 SPARE_SECONDS = 0.03  # A line starts when the mixer fills its next buffer, a moment after the game asks.
 
 
@@ -24,36 +27,61 @@ def sounds():
 
 
 def line(name, seconds, words):
-    source = seconds + words + SPEAKER.read_text() + INTONATION.read_text()
+    source = seconds + words + SPEAKER.read_text() + SPEAKING.read_text() + SCRIPT.read_text()
     render = partial(speak_within, float(seconds), words)
     return Sound(name, Kind.VOICE, source, render, within=float(seconds), words=words)
 
 
+def settings():
+    return tomllib.loads(SPEAKER.read_text())
+
+
+@cache
+def model():
+    """The voice's files, downloaded on first use. Raises environment.Unavailable when they can't be had."""
+    voice = settings()["voice"]
+    model, config = environment.fetch(voice["repository"], voice["revision"], [voice["model"], voice["model"] + ".json"])
+    return {"model": str(model), "config": str(config), "rate": json.loads(config.read_text())["audio"]["sample_rate"]}
+
+
 def speak_within(seconds, words):
-    for pace in PACES:
-        speech = speak(words, pace)
+    for length in settings()["delivery"]["lengths"]:
+        speech = speak(words, length)
         if seconds_of(speech) + SPARE_SECONDS <= seconds:
             return speech
     raise ValueError(f'"{words}" does not fit into {seconds} s')
 
 
-def speak(words, pace):
-    with scratch_folder() as folder:
-        wav = folder / "line.wav"
-        set_pace = f"""(set! hts_engine_params (cons '("-r" {pace}) hts_engine_params))"""
-        run("festival", "--batch", SPEAKER, set_pace, f'(utt.save.wave (SynthText "{words}") "{wav}")')
-        run("praat", "--run", "--no-pref-files", INTONATION, wav)
-        rate, samples = wavfile.read(wav)
-    speech = signal.resample_poly(samples / 32768, RATE, rate)
-    return levels.trim(remove_pops(remove_rumble(speech)), below=43)
+def speak(words, length):
+    delivery, voice = settings()["delivery"], model()
+    request = {
+        "model": voice["model"],
+        "config": voice["config"],
+        "words": as_said(words),
+        "pace": length,
+        "noise": delivery["noise"],
+        "noise_w": delivery["noise_w"],
+        "seed": delivery["seed"],
+    }
+    speaker = [str(environment.python("speaking")), str(SCRIPT), json.dumps(request, ensure_ascii=False)]
+    result = subprocess.run(speaker, capture_output=True)
+    if result.returncode != 0:
+        raise RuntimeError(f"the voice failed on “{words}”:\n{result.stderr.decode(errors='replace')}")
+    speech = signal.resample_poly(np.frombuffer(result.stdout, "<f4").astype(float), RATE, voice["rate"])
+    return levels.trim(remove_rumble(speech), below=43)
+
+
+def as_said(words):
+    """The words, with those whose sound the voice would guess wrongly spelt out in its phonemes. The marks after
+    such a word go with its phonemes, or else they would be read out."""
+    said = settings()["said"]
+
+    def spell(match):
+        word, marks = match.groups()
+        return f"[[{said[word]}{marks}]]" if word in said else match[0]
+
+    return re.sub(r"([A-Za-z']+)([!?.,]*)", spell, words)
 
 
 def remove_rumble(speech):
     return signal.sosfilt(signal.butter(4, 90, "highpass", fs=RATE, output="sos"), speech)
-
-
-def remove_pops(speech):
-    """Festival overshoots for a moment where a vowel sets in. Holds such a spike to the height around it."""
-    outline = ndimage.maximum_filter1d(np.abs(speech), samples_in(0.007))
-    without_spikes = ndimage.grey_opening(outline, samples_in(0.02))
-    return levels.limit(speech, 1.2 * without_spikes + 0.05)

@@ -1,24 +1,28 @@
 """Measures the finished files, prints the figures, and names whatever is amiss."""
 
+import subprocess
+
 import numpy as np
 
 from .. import levels
-from ..sound import RATE, Kind, samples_in, seconds_of
-from . import recognise
-from .decode import decode
+from ..programs import scratch_folder
+from ..sound import RATE, ROOT, Kind, samples_in, seconds_of
+from .decode import decode, with_mixer
+from .listen import listen, wrong_words
 
 HIGHEST_PEAK = -1  # dBFS
 LOUDNESS_TOLERANCE = 1.5  # dB
-WORST_WORD_ERROR_RATE = 0.15
+WORST_WORD_ERROR_RATE = 0.03
+LOWEST_NATURALNESS = 3.5  # The listeners' predicted opinion, from 1 to 5. Below it, a line sounds synthetic.
 LASER = "laser (2).mp3"
 
 
-def report(sounds):
-    """True if all is well."""
+def report(sounds, beside=None):
+    """True if all is well. `beside` names a commit whose voice is measured too, and shown beside today's."""
     faults = [fault for sound in sounds for fault in check_file(sound)]
     faults += [fault for sound in sounds if sound.loops for fault in check_loop(sound)]
     faults += check_laser(next(sound for sound in sounds if sound.name == LASER))
-    faults += check_words([sound for sound in sounds if sound.kind is Kind.VOICE])
+    faults += check_voice([sound for sound in sounds if sound.kind is Kind.VOICE], beside)
     print("\n".join(f"FAULT: {fault}" for fault in faults) or "All is well.")
     return not faults
 
@@ -64,13 +68,40 @@ def pile_up(samples, buffer):
     return sum(np.pad(samples, [(start, starts[-1] - start), (0, 0)]) for start in starts)
 
 
-def check_words(lines):
-    wrong = 0
-    for line, heard in zip(lines, recognise.transcribe([decode(line) for line in lines])):
-        if mistakes := recognise.wrong_words(line.words, heard):
-            print(f'WORDS  {mistakes} wrong: "{line.words}" heard as "{heard}"')
-        wrong += mistakes
-    spoken = sum(len(recognise.words_of(line.words)) for line in lines)
-    print(f"WORDS  {wrong} of {spoken} wrong, {wrong / spoken:.1%}")
-    if wrong / spoken > WORST_WORD_ERROR_RATE:
+def check_voice(lines, beside):
+    words = [line.words for line in lines]
+    heard = listen([decode(line) for line in lines], words)
+    earlier = listen([as_committed(beside, line) for line in lines], words) if beside else [None] * len(lines)
+    print(f"VOICE  {'naturalness':>11} {'overall':>7} {'wrong':>5}" + (f"   at {beside}" if beside else ""))
+    for line, now, then in zip(lines, heard, earlier):
+        print(f"VOICE  {figures(now)}" + (f"   {figures(then)}" if then else "") + f"  {line.name}")
+        if wrong_words(now):
+            print(f'WORDS  "{line.words}" heard as "{now["heard"]}"')
+    print(f"VOICE  {totals(heard)}" + (f"   {totals(earlier)}" if beside else "") + "  on average")
+    if word_error_rate(heard) > WORST_WORD_ERROR_RATE:
         yield "the voice is too hard to follow"
+    for line, now in zip(lines, heard):
+        if now["naturalness"] < LOWEST_NATURALNESS:
+            yield f"{line.name} sounds synthetic"
+
+
+def figures(heard):
+    return f"{heard['naturalness']:11.2f} {heard['overall']:7.2f} {wrong_words(heard):5}"
+
+
+def totals(heard):
+    naturalness, overall = (np.mean([each[key] for each in heard]) for key in ("naturalness", "overall"))
+    return f"{naturalness:11.2f} {overall:7.2f} {word_error_rate(heard):5.1%}"
+
+
+def word_error_rate(heard):
+    return sum(map(wrong_words, heard)) / sum(len(each["said"].split()) for each in heard)
+
+
+def as_committed(commit, sound):
+    """The samples of a sound's file as it was at `commit`."""
+    with scratch_folder() as folder:
+        path = folder / sound.path.name
+        blob = f"{commit}:{sound.path.relative_to(ROOT).as_posix()}"
+        path.write_bytes(subprocess.run(["git", "-C", ROOT, "show", blob], capture_output=True, check=True).stdout)
+        return with_mixer(path) / 32768
