@@ -22,7 +22,7 @@ std::vector<SettingPanel*>& every_panel() {
 
 SettingPanel* SettingPanel::add_to(Node& host, int z) {
   SettingPanel* panel = host.add(create(), z);
-  panel->set_position(design_point({-140, 250}));
+  panel->set_position(Point{-140, 250});
   return panel;
 }
 
@@ -99,7 +99,7 @@ void SettingPanel::toggle_open() {
 }
 
 void SettingPanel::fan_out() {
-  Point place = design_point(kGearPlace);
+  Point place = kGearPlace;
   for (MenuItem* button : buttons_) {
     place.y -= 1.08f * button->box().height;
     button->run(sequence(together(rotate_by(kSpinTime, 720), move_to(kSpinTime, place)), rotate_to(0, 0)));
@@ -109,8 +109,8 @@ void SettingPanel::fan_out() {
 
 void SettingPanel::fold_in() {
   for (MenuItem* button : buttons_) {
-    button->run(sequence(together(rotate_by(kSpinTime, -720), move_to(kSpinTime, design_point(kGearPlace))),
-                         rotate_to(0, 0)));
+    button->run(
+        sequence(together(rotate_by(kSpinTime, -720), move_to(kSpinTime, kGearPlace)), rotate_to(0, 0)));
   }
 }
 

@@ -17,9 +17,9 @@ class HintBubble : public Sprite {
     show();
     stop_actions();
     if (time > 0) {
-      run(ease(sine_in, scale_to(time, design_scale(1))));
+      run(ease(sine_in, scale_to(time, 1)));
     } else {
-      set_scale(design_scale(1));
+      set_scale(1);
     }
   }
 
@@ -32,7 +32,7 @@ class HintBubble : public Sprite {
   // Hides the bubble in such a way that its next card shows at full size at once.
   void hide_grown() {
     put_away();
-    set_scale(design_scale(1));
+    set_scale(1);
   }
 };
 

@@ -107,7 +107,7 @@ struct Tool {
     if (way.pulse_again) tray->stop_actions();
     if (!way.unseen) tray->show();
     if (in_hand) in_hand->hide();
-    tray->run(ease(way.curve, move_to(way.time, design_point(way.to))));
+    tray->run(ease(way.curve, move_to(way.time, way.to)));
     if (way.pulse_again) tray->run(way.pulse_again());
     if (way.z) tray->set_z(*way.z);
   }

@@ -19,13 +19,13 @@ void follow(const Tool& tool, Point finger) {
   }
   if (tool.held_z) (tool.in_hand ? tool.in_hand : tool.tray)->set_z(*tool.held_z);
   for (const auto& [node, offset, reach] : tool.follow) {
-    if (reach.contains(finger)) node->set_position(finger + design_point(offset));
+    if (reach.contains(finger)) node->set_position(finger + offset);
   }
 }
 
 bool meets_target(const Tool& tool) {
   const auto meets = [&](const Rect& target) { return tool.follow.back().node->box().intersects(target); };
-  if (const auto* rect = std::get_if<Rect>(&tool.target)) return meets(design_rect(*rect));
+  if (const auto* rect = std::get_if<Rect>(&tool.target)) return meets(*rect);
   if (const auto* node = std::get_if<const Node*>(&tool.target)) return meets((*node)->box());
   if (const auto* test = std::get_if<std::function<bool()>>(&tool.target)) return (*test)();
   return false;
