@@ -112,7 +112,8 @@ void Cutting_common::hand_over() {
       schedule_once(&Cutting_common::Sound_Play_Heart_Operation_Start, 1.5);
       break;
     case kStomachPatient:
-      settings_->DisableSettingPanel();
+      // The buttons stay hidden until the finger is lifted.
+      tools_.step_runs(*second_tong_);
       reveal(*stomach_container_);
       audio().play("it's time for the surgery .mp3");
       break;
