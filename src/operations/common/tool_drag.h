@@ -16,8 +16,9 @@ namespace tandoloop {
 //
 // The settings buttons follow one rule, which show_settings_if_idle() keeps: they hide while a tool that has
 // moved is in the hand, unless the tool says otherwise, and while a step runs its animation; otherwise they
-// show. The rule is applied when a held tool is picked up, moves, hits or is let go, and when a step is over,
-// so a room may still hide them for work that is not a tool's.
+// show. The rule is applied when a held tool moves, hits or is let go, when a step is over, and at a pick in
+// a room where the buttons hide then. In between, a room may hide them for work that is not a tool's, as the
+// incision does while its cut is drawn.
 class ToolDrag {
  public:
   // What a room does for all of its tools.
