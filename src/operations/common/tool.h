@@ -49,8 +49,9 @@ struct Tool {
   Sprite* tray = nullptr;
   // Says where the tool is picked up, if that is not simply in the tray's box.
   std::function<bool(Point)> picked_at;
-  // Shown in the tray's stead from the first move on, if given.
+  // Shown in the tray's stead from the first move on, if given, or from the pick.
   Sprite* in_hand = nullptr;
+  bool in_hand_at_pick = false;
   // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
   std::string card;
   std::optional<Point> ring;

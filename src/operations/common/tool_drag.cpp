@@ -11,13 +11,18 @@ void run_habit(const std::function<void()>& habit) {
   if (habit) habit();
 }
 
-void follow(const Tool& tool, Point finger) {
-  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) tool.tray->stop_actions();
+// Puts what is in the hand in the tray's stead, at its z.
+void take_in_hand(const Tool& tool) {
   if (tool.in_hand) {
     tool.tray->hide();
     tool.in_hand->show();
   }
   if (tool.held_z) (tool.in_hand ? tool.in_hand : tool.tray)->set_z(*tool.held_z);
+}
+
+void follow(const Tool& tool, Point finger) {
+  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) tool.tray->stop_actions();
+  take_in_hand(tool);
   for (const auto& [node, offset, reach] : tool.follow) {
     if (reach.contains(finger)) node->set_position(finger + offset);
   }
@@ -55,6 +60,7 @@ bool ToolDrag::pick(FingerId finger, Point at) {
   if (!tool->card.empty()) bubble_.pop(tool->card, habits_.card_grows_in);
   if (tool->ring) hint_.RoundHint(*tool->ring);
   if (tool->pulse_ends == Tool::PulseEnds::kAtPick) tool->tray->stop_actions();
+  if (tool->in_hand_at_pick) take_in_hand(*tool);
   run_habit(tool->on_pick);
   if (habits_.settings_hide_at_pick) show_settings_if_idle();
   return true;

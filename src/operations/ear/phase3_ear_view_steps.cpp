@@ -3,14 +3,6 @@
 
 namespace tandoloop {
 
-void phase3_EarView::finger_down() {
-  if (!pick()) return;
-  const Tool& tool = *tools_.held(finger_);
-  tool.tray->hide();
-  tool.in_hand->show();
-  tool.in_hand->set_z(30);
-}
-
 void phase3_EarView::finger_up() {
   log_touch();
   Tool* tool = tools_.held(finger_);
