@@ -1,6 +1,7 @@
-// The game is laid out in a portrait design of 768 by 1024 units. The engine stretches that over the surface,
-// so the window has the design's size on every device. So every position, offset, size and scale in the game
-// is given in design units, and is never converted: what a step names is what a node gets.
+// The game is laid out in a portrait design of 768 by 1024 units. The engine stretches that over the surface
+// that the host gives it, so in the game's own units the screen has the design's size on every device. So
+// every position, offset, size and scale in the game is given in design units, and is never converted: what a
+// step names is what a node gets.
 #pragma once
 
 #include "engine/actions.h"
