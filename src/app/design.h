@@ -1,5 +1,7 @@
-// The game is laid out in a portrait design of 768 by 1024 units. The engine stretches that over the
-// surface, so the window has the design's size and the factors below are 1 on every device.
+// The game is laid out in a portrait design of 768 by 1024 units. The engine stretches that over the surface
+// that the host gives it, so in the game's own units the screen has the design's size on every device. So
+// every position, offset, size and scale in the game is given in design units, and is never converted: what a
+// step names is what a node gets.
 #pragma once
 
 #include "engine/actions.h"
@@ -14,15 +16,7 @@ using namespace engine;
 inline constexpr Size kDesignSize{768, 1024};
 inline constexpr Point kCentre = kDesignSize.centre();
 
-// From design units to those of a window. A window that is wider than high turns the design on its side.
-Scale design_factors(Size window);
-Point design_point(Point point);
-// An even scale stays even, by the mean of the two factors.
-Scale design_scale(Scale scale);
-// Only the origin is converted.
-Rect design_rect(const Rect& rect);
-
-// How a node starts out, in design units.
+// How a node starts out.
 struct Placement {
   Point at;
   int z = 0;

@@ -36,6 +36,7 @@ bool SceneLayer::locate(const Touch& touch) {
   if (!at) return false;
   Touch_Point = *at;
   previous_touch_point_ = *from_window(touch.previous);
+  finger_ = touch.finger;
   return true;
 }
 

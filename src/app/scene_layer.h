@@ -20,7 +20,7 @@ class SceneLayer : public Layer {
   // Sends the screen view "Tandoloop_" + class_name, or none without a name.
   explicit SceneLayer(std::string_view class_name = {});
 
-  // These find the finger in Touch_Point.
+  // These find the finger in Touch_Point, and which finger it is in finger_.
   virtual void finger_down() {}
   virtual void finger_moved() {}
   virtual void finger_up() {}
@@ -33,6 +33,7 @@ class SceneLayer : public Layer {
   Point Touch_Point;
   // Where the same finger was before.
   Point previous_touch_point_;
+  FingerId finger_ = 0;
 
  private:
   bool locate(const Touch& touch);

@@ -21,8 +21,8 @@ ActionPtr play_frames(const std::string& prefix, Seconds time_per_frame, const s
 }
 
 ActionPtr stretch_head(Seconds time, float height) { return scale_to(time, {1, height}); }
-ActionPtr resize(Seconds time, float scale) { return scale_to(time, design_scale(scale)); }
-ActionPtr shift(Seconds time, Point offset) { return move_by(time, design_point(offset)); }
+ActionPtr resize(Seconds time, float scale) { return scale_to(time, scale); }
+ActionPtr shift(Seconds time, Point offset) { return move_by(time, offset); }
 
 ActionPtr there_and_back(Point offset, Seconds there, Seconds hold, Seconds back) {
   return sequence(move_by(there, offset), wait(hold), move_by(back, -offset));
@@ -69,8 +69,7 @@ void Patient_Character::Breath_Animation() {
     if (part == kHead) {
       Face_Layer->run(sequence(stretch_head(1, first), stretch_head(1, second)));
     } else {
-      sprite(part).run(
-          sequence(scale_to(1, design_scale({1, first})), scale_to(1, design_scale({1, second}))));
+      sprite(part).run(sequence(scale_to(1, Scale{1, first}), scale_to(1, Scale{1, second})));
     }
   }
 
@@ -143,7 +142,7 @@ void Patient_Character::Cry_Expression() {
 void Patient_Character::Hurt_Expression() {
   log_debug("=== Hurt Exp ====");
   const auto below_rest = [this](BodyPart part, float drop) {
-    return rest_points_.at(part) - design_point({0, drop});
+    return rest_points_.at(part) - Point{0, drop};
   };
 
   Face_Layer->stop_actions();

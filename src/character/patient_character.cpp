@@ -56,7 +56,7 @@ void Patient_Character::add_head(const Placement& placement) {
   Face_Layer =
       scene_.add(std::make_unique<ColorLayer>(Color{255, 2, 2}, kInvisible, look_.head_size), placement.z);
   Face_Layer->set_anchor({0.5, 0});
-  Face_Layer->set_position(design_point(placement.at));
+  Face_Layer->set_position(placement.at);
   Face_Layer->set_scale({1, kHeadAtRest});
 }
 
@@ -80,7 +80,7 @@ void Patient_Character::Move_Animation(Point Touch_Point) {
   for (const auto& [part, rest] : rest_points_) {
     if (!follows_finger(look_, part)) continue;
     const auto [share, lift] = lean_of(part);
-    sprite(part).set_position(rest + (Touch_Point - rest) * share + design_point({0, lift}));
+    sprite(part).set_position(rest + (Touch_Point - rest) * share + Point{0, lift});
   }
 }
 
@@ -89,7 +89,7 @@ void Patient_Character::Stop_Animation() {
   for (const auto& [part, rest] : rest_points_) {
     if (!follows_finger(look_, part)) continue;
     const bool settles_aside = look_.settling_points.contains(part);
-    sprite(part).run(move_to(0.3, settles_aside ? design_point(look_.settling_points.at(part)) : rest));
+    sprite(part).run(move_to(0.3, settles_aside ? look_.settling_points.at(part) : rest));
   }
 }
 

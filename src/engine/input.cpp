@@ -8,7 +8,7 @@ void Input::touch_began(FingerId id, Point pixel) {
   touch_cancelled(id);
   const Point at = to_window(pixel);
   const Finger finger = fingers_[id] = {at, item_at(at)};
-  if (!finger.item) tell_layers(&Layer::touch_began, {at, at});
+  if (!finger.item) tell_layers(&Layer::touch_began, {at, at, id});
 }
 
 void Input::touch_moved(FingerId id, Point pixel) {
@@ -16,7 +16,7 @@ void Input::touch_moved(FingerId id, Point pixel) {
   if (found == fingers_.end()) return;
   Finger& finger = found->second;
   const Point previous = std::exchange(finger.at, to_window(pixel));
-  if (!finger.item) tell_layers(&Layer::touch_moved, {finger.at, previous});
+  if (!finger.item) tell_layers(&Layer::touch_moved, {finger.at, previous, id});
 }
 
 void Input::touch_ended(FingerId id, Point pixel) {
@@ -25,7 +25,7 @@ void Input::touch_ended(FingerId id, Point pixel) {
   const Finger& finger = lifted.mapped();
   const Point at = to_window(pixel);
   if (!finger.item) {
-    tell_layers(&Layer::touch_ended, {at, finger.at});
+    tell_layers(&Layer::touch_ended, {at, finger.at, id});
   } else if (MenuItem* item = item_at(at); item == finger.item) {
     item->activate();
   }
@@ -34,7 +34,7 @@ void Input::touch_ended(FingerId id, Point pixel) {
 void Input::touch_cancelled(FingerId id) {
   const auto lifted = fingers_.extract(id);
   if (!lifted || lifted.mapped().item) return;
-  tell_layers(&Layer::touch_ended, {lifted.mapped().at, lifted.mapped().at});
+  tell_layers(&Layer::touch_ended, {lifted.mapped().at, lifted.mapped().at, id});
 }
 
 void Input::cancel_all_touches() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 
 #include "engine/director.h"
@@ -13,7 +12,7 @@ class MenuItem;
 // from its top left corner.
 class Input {
  public:
-  using FingerId = std::int64_t;
+  using FingerId = engine::FingerId;
 
   explicit Input(Director& director) : director_(director) {}
 

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/node.h"
 
 namespace engine {
+
+// Tells the fingers that are down at the same time apart.
+using FingerId = std::int64_t;
 
 // One finger, in window coordinates.
 struct Touch {
   Point at;
   // Where it was at its last event.
   Point previous;
+  FingerId finger = 0;
 };
 
 // A window-sized node that can listen to touches and the back key. It is placed by its lower left corner,

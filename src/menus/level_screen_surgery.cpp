@@ -52,7 +52,7 @@ void Level_screen_surgery::add_home_button() {
 
 void Level_screen_surgery::bring_in_language_button() {
   Sprite* button = add_language_button({854, 969}, 0);
-  button->run(sequence(wait(0.8), scale_to(0, design_scale(kLanguageButtonScale))));
+  button->run(sequence(wait(0.8), scale_to(0, kLanguageButtonScale)));
   button->run(bounce_to(0.8, 0.8, {190, 969}));
   button->run(forever(sequence(rotate_to(0.8, -15), rotate_to(0.7, 15), wait(1))));
 }

@@ -58,7 +58,7 @@ Main_screen_surgry::Main_screen_surgry() : MenuScreen("Main_screen_surgry", Home
 
 void Main_screen_surgry::add_title() {
   title_ = add_sprite(*this, title_picture(LanguageID), {.at = {395, 1250}, .z = 2});
-  title_->run(ease(bounce_in_out, sequence(move_to(0.5, design_point({395, 830})),
+  title_->run(ease(bounce_in_out, sequence(move_to(0.5, Point{395, 830}),
                                            stretch_through(0.5, {{1, 1.2}, {1.2, 1}, {1, 1}}))));
   title_->run(forever(sequence(wait(2), turn_through(0.8, {-5, 5, 0}))));
 }

@@ -7,13 +7,13 @@ namespace tandoloop {
 
 // Waits, then bounces to a place.
 inline ActionPtr bounce_to(Seconds delay, Seconds time, Point to) {
-  return sequence(wait(delay), ease(bounce_out, move_to(time, design_point(to))));
+  return sequence(wait(delay), ease(bounce_out, move_to(time, to)));
 }
 
 // Takes one scale after the other.
 inline ActionPtr stretch_through(Seconds time_each, std::initializer_list<Scale> scales) {
   std::vector<ActionPtr> steps;
-  for (Scale scale : scales) steps.push_back(scale_to(time_each, design_scale(scale)));
+  for (Scale scale : scales) steps.push_back(scale_to(time_each, scale));
   return sequence(std::move(steps));
 }
 

@@ -12,22 +12,33 @@ constexpr Seconds kSpinTime = 1.0;
 
 const char* sound_picture() { return isSoundOn ? "Vintrel_soundon.png" : "Vintrel_soundof.png"; }
 
+// The incision scene alone holds seven panels, and any of them may switch the sound.
+std::vector<SettingPanel*>& every_panel() {
+  static std::vector<SettingPanel*> panels;
+  return panels;
+}
+
 }  // namespace
 
 SettingPanel* SettingPanel::add_to(Node& host, int z) {
   SettingPanel* panel = host.add(create(), z);
-  panel->set_position(design_point({-140, 250}));
+  panel->set_position(Point{-140, 250});
   return panel;
 }
 
 SettingPanel::SettingPanel()
     : menu_(add(std::make_unique<Node>())),
-      buttons_{add_button("Vintrel_menu.png", kHome), add_button(sound_picture(), kSound),
-               add_button("Vintrel_share.png", kShare)} {
+      home_(add_button("Vintrel_menu.png", kHome)),
+      sound_(add_button(sound_picture(), kSound)),
+      share_(add_button("Vintrel_share.png", kShare)),
+      buttons_{home_, sound_, share_} {
   add_button("Vintrel_setting.png", kGear);
   DisabledPanel();
   set_scale({1, 0.8});
+  every_panel().push_back(this);
 }
+
+SettingPanel::~SettingPanel() { std::erase(every_panel(), this); }
 
 MenuItem* SettingPanel::add_button(const std::string& picture, Tag tag) {
   auto button = std::make_unique<MenuItem>(picture, [this](MenuItem& item) { ActionOnSettingPanel(item); });
@@ -55,13 +66,11 @@ void SettingPanel::toggle_sound() {
   if (!std::exchange(sound_armed_, false)) return;
   if (!isSoundOn) play_tap();
   switch_sound(!isSoundOn);
+  for (SettingPanel* panel : every_panel()) panel->show_sound();
   schedule_once(&SettingPanel::Sound_Button_Click, 0.5);
 }
 
-// The incision scene holds seven panels, and any of them may have switched the sound.
-void SettingPanel::update() {
-  if (std::exchange(shows_sound_on_, isSoundOn) != isSoundOn) buttons_[1]->set_picture(sound_picture());
-}
+void SettingPanel::show_sound() { sound_->set_picture(sound_picture()); }
 
 void SettingPanel::share() {
   play_tap();
@@ -90,7 +99,7 @@ void SettingPanel::toggle_open() {
 }
 
 void SettingPanel::fan_out() {
-  Point place = design_point(kGearPlace);
+  Point place = kGearPlace;
   for (MenuItem* button : buttons_) {
     place.y -= 1.08f * button->box().height;
     button->run(sequence(together(rotate_by(kSpinTime, 720), move_to(kSpinTime, place)), rotate_to(0, 0)));
@@ -100,8 +109,8 @@ void SettingPanel::fan_out() {
 
 void SettingPanel::fold_in() {
   for (MenuItem* button : buttons_) {
-    button->run(sequence(together(rotate_by(kSpinTime, -720), move_to(kSpinTime, design_point(kGearPlace))),
-                         rotate_to(0, 0)));
+    button->run(
+        sequence(together(rotate_by(kSpinTime, -720), move_to(kSpinTime, kGearPlace)), rotate_to(0, 0)));
   }
 }
 

@@ -9,12 +9,14 @@
 namespace tandoloop {
 
 // The gear in the top left corner, and the three buttons that spin out from behind it: home, sound and share.
+// All panels show the same sound setting: a switch on one is shown on every other at once.
 class SettingPanel : public Layer, public Makers<SettingPanel> {
  public:
   // Adds a panel at its usual place. The share button takes a picture of `host`.
   static SettingPanel* add_to(Node& host, int z);
 
   SettingPanel();
+  ~SettingPanel() override;
 
   // Hides the four buttons, as while a tool is held, or shows them again. They keep their state meanwhile.
   void DisableSettingPanel() { menu_->hide(); }
@@ -23,12 +25,11 @@ class SettingPanel : public Layer, public Makers<SettingPanel> {
  private:
   enum Tag { kGear = 1000, kHome, kSound, kShare };
 
-  void update() override;
-
   MenuItem* add_button(const std::string& picture, Tag tag);
   void ActionOnSettingPanel(const MenuItem& item);
   void go_home();
   void toggle_sound();
+  void show_sound();
   void share();
   void toggle_open();
   void fan_out();
@@ -42,10 +43,12 @@ class SettingPanel : public Layer, public Makers<SettingPanel> {
   void Sound_Button_Click() { sound_armed_ = true; }
 
   Node* menu_;
-  // Home, sound and share, from the top down.
+  MenuItem* home_;
+  MenuItem* sound_;
+  MenuItem* share_;
+  // Those three, from the top down.
   std::array<MenuItem*, 3> buttons_;
   SoundId tap_sound_ = 0;
-  bool shows_sound_on_ = isSoundOn;
   bool open_ = false;
   bool gear_armed_ = true;
   bool sound_armed_ = true;

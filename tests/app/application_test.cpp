@@ -53,12 +53,6 @@ TEST(Launch, BackgroundHoldsTimeAndSound) {
   EXPECT_FALSE(game.sees("Splash_ipad_Potrait@Normal.png"));
 }
 
-TEST(Design, FactorsFollowTheWindowsOrientation) {
-  EXPECT_EQ(design_factors({384, 1024}), Scale(0.5, 1));
-  EXPECT_EQ(design_factors({2048, 768}), Scale(2, 1));
-  EXPECT_EQ(design_factors({512, 512}), Scale(0.5, 0.5));
-}
-
 class Banner : public testing::Test {
  protected:
   Banner() { game.open(std::make_unique<Scene>()); }

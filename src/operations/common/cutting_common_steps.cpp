@@ -17,11 +17,11 @@ ActionPtr spread(Scale scale, Point offset) {
 }  // namespace
 
 void Cutting_common::finger_down() {
-  if (!tools_.pick(Touch_Point) && cut_->blade_is_under(Touch_Point)) cutter_touched_ = true;
+  if (!pick() && cut_->blade_is_under(Touch_Point)) cutter_touched_ = true;
 }
 
 void Cutting_common::finger_moved() {
-  tools_.drag(Touch_Point);
+  drag();
   log_debug("item2_cutter_sprt_1->getPositionY = %0.2f", cutter_->position().y);
   if (cut_->blade_is_under(Touch_Point)) cut();
   log_touch("POSX*%3.f,POSY*%3.f");
@@ -32,7 +32,7 @@ void Cutting_common::finger_up() {
     cut_->stop_sound();
     settings_->EnableSettingPanel();
   }
-  tools_.release();
+  release();
 }
 
 void Cutting_common::Sound_Play() { audio().play("let me apply the cotton .mp3"); }
@@ -112,7 +112,8 @@ void Cutting_common::hand_over() {
       schedule_once(&Cutting_common::Sound_Play_Heart_Operation_Start, 1.5);
       break;
     case kStomachPatient:
-      settings_->DisableSettingPanel();
+      // The buttons stay hidden until the finger is lifted.
+      tools_.step_runs(*second_tong_);
       reveal(*stomach_container_);
       audio().play("it's time for the surgery .mp3");
       break;

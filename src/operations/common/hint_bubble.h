@@ -11,12 +11,16 @@ class HintBubble : public Sprite {
     arrange(*this, {.at = at, .scale = 0, .rotation = -5, .hidden = true});
   }
 
-  // Shows a card, growing from whatever size the bubble has.
+  // Shows a card, growing from whatever size the bubble has, or at full size at once.
   void pop(const std::string& card, Seconds time = 0.3) {
     set_picture(card);
     show();
     stop_actions();
-    run(ease(sine_in, scale_to(time, design_scale(1))));
+    if (time > 0) {
+      run(ease(sine_in, scale_to(time, 1)));
+    } else {
+      set_scale(1);
+    }
   }
 
   void put_away() {
@@ -28,7 +32,7 @@ class HintBubble : public Sprite {
   // Hides the bubble in such a way that its next card shows at full size at once.
   void hide_grown() {
     put_away();
-    set_scale(design_scale(1));
+    set_scale(1);
   }
 };
 

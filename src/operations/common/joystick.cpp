@@ -27,12 +27,12 @@ const char* name_of(float direction, const char* positive, const char* negative)
 
 }  // namespace
 
-Joystick::Joystick(Node& scene, const Setup& setup) : centre_(design_point(setup.centre)) {
+Joystick::Joystick(Node& scene, const Setup& setup) : centre_(setup.centre) {
   add_sprite(scene, setup.housing, {.at = setup.centre, .z = kZ, .scale = setup.housing_scale});
   const Sprite* pad =
       add_sprite(scene, "Blood_BTN.png", {.at = setup.centre, .z = kZ, .scale = setup.pad_scale});
   knob_ = add_sprite(scene, "phase4_machine_02.png", {.at = setup.centre, .z = kZ});
-  radius_ = pad->size().width / 2 * design_scale(setup.reach).x;
+  radius_ = pad->size().width / 2 * setup.reach;
 }
 
 bool Joystick::grab(Point finger) {

@@ -37,7 +37,7 @@ Tool* LampAndDripRoom::add_drip(Drip drip) {
 
   const auto go_back_when_too_high = [this, line, drip] {
     if (Touch_Point.y < kDripTopLimit) return;
-    tools_.release();
+    tools_.end_drag();
     line->run(ease(back_out, move_to(0.3, drip.parked_at)));
   };
   const auto fix_on_arm = [line, band, drip] {
@@ -89,10 +89,8 @@ Tool* LampAndDripRoom::add_lamp(Lamp lamp) {
 
 void LampAndDripRoom::move_lamp() {
   if (!std::exchange(lamp_on_, true)) audio().play("light on.mp3");
-  if (Touch_Point.x > kLampLeftLimit) return;
-  tools_.release();
-  lamp_->stop_actions();
-  lamp_->run(ease(back_out, move_to(0.5, kLampHome)));
+  // Pulled too far, it goes back more slowly than when it is let go.
+  if (Touch_Point.x <= kLampLeftLimit) tools_.end_drag(WayHome{kLampHome, 0.5, back_out});
 }
 
 void LampAndDripRoom::switch_lamp_off() {

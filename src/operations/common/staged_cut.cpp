@@ -33,7 +33,7 @@ void StagedCut::run_next_stage() {
   line.show();
   // In a hasty cut an earlier, slower stage would end last and leave the line short.
   line.stop_actions();
-  line.run(scale_to(stage.time, design_scale(stage.scale)));
+  line.run(scale_to(stage.time, stage.scale));
   line.set_position(line.position() + Point{0, stage.nudge});
 
   if (stages_done_ == 1) setup_.on_begun();

@@ -17,6 +17,7 @@ class StepLayer : public SceneLayer {
     int bubble_z = 50;
     int hint_z = 50;
     int settings_z = 50;
+    ToolDrag::Habits habits;
   };
 
   explicit StepLayer(const Setup& setup)
@@ -26,11 +27,16 @@ class StepLayer : public SceneLayer {
         hint_(content_->add(HintAnimation::create(), setup.hint_z)),
         bubble_(
             content_->add(std::make_unique<HintBubble>(setup.first_card, setup.bubble_at), setup.bubble_z)),
-        tools_(*settings_, *hint_, *bubble_) {}
+        tools_(*settings_, *hint_, *bubble_, setup.habits) {}
 
-  void finger_down() override { tools_.pick(Touch_Point); }
-  void finger_moved() override { tools_.drag(Touch_Point); }
-  void finger_up() override { tools_.release(); }
+  void finger_down() override { pick(); }
+  void finger_moved() override { drag(); }
+  void finger_up() override { release(); }
+
+  // Hand this finger to the tools.
+  bool pick() { return tools_.pick(finger_, Touch_Point); }
+  void drag() { tools_.drag(finger_, Touch_Point); }
+  void release() { tools_.release(finger_); }
 
   // Adds a picture to the content.
   Sprite* sprite(const std::string& picture, const Placement& placement) {

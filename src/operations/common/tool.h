@@ -31,9 +31,17 @@ struct WayHome {
   Point to;
   Seconds time = 0;
   Curve curve = linear;
+  // A tray that pulses again at home is stopped first, so that pulses don't pile up, and may take a z of its
+  // own.
+  std::function<ActionPtr()> pulse_again;
+  std::optional<int> z;
+  // It travels unseen, while the tool's work still shows where it was dropped.
+  bool unseen = false;
 };
 
-// One tool that the player can drag, as ToolDrag reads it. A step may change any of it as it goes on.
+// One tool that the player can drag, as ToolDrag reads it. ToolDrag does for every tool what the comments on
+// its methods say; what a tool does differently is said here, as data or as a habit that adds to the shared
+// steps. A step may change any of it as it goes on.
 struct Tool {
   enum class PulseEnds { kAtPick, kAtMove, kNever };
 
@@ -41,8 +49,9 @@ struct Tool {
   Sprite* tray = nullptr;
   // Says where the tool is picked up, if that is not simply in the tray's box.
   std::function<bool(Point)> picked_at;
-  // Shown in the tray's stead from the first move on, if given.
+  // Shown in the tray's stead from the first move on, if given, or from the pick.
   Sprite* in_hand = nullptr;
+  bool in_hand_at_pick = false;
   // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
   std::string card;
   std::optional<Point> ring;
@@ -53,20 +62,38 @@ struct Tool {
   std::vector<Follower> follow;
   // The z of what is in the hand, from the first move on.
   std::optional<int> held_z;
-  // A rectangle, or a node's box. A tool with several targets leaves this out and tests them in on_move.
-  std::variant<std::monostate, Rect, const Node*> target;
+  // A rectangle, a node's box, or a test of the tool's own, asked after its move habit. A tool with several
+  // targets leaves this out and tests them in on_move.
+  std::variant<std::monostate, Rect, const Node*, std::function<bool()>> target;
   std::string hit_sound;
   // Where the tray goes when the tool is let go off its target.
   std::optional<WayHome> home;
 
-  // The tool's own habits. Each runs after what ToolDrag does for all tools, so it may undo any of that.
+  // A release off the target puts the card and the ring away, unless the tool keeps them.
+  bool keeps_card = false;
+  bool keeps_ring = false;
+  // The tool stays in the hand after its hit, and hits again at every move that meets the target.
+  bool held_after_hit = false;
+  // A hit leaves the tool ready, so that it can be picked up again.
+  bool stays_ready = false;
+  // Once picked up, the tool follows every drag, of whichever finger, until its hit. A release still sends it
+  // home.
+  bool held_until_hit = false;
+  // Whether a release sends the tool home now. When it doesn't, the tool stays in the hand where it is, and
+  // the settings buttons stay hidden.
+  std::function<bool()> goes_home_now;
+  // While this holds, the settings buttons show although the tool is held.
+  std::function<bool()> shows_settings;
+
+  // The tool's own habits. Each runs after what ToolDrag does for all tools, and adds to it.
   std::function<void()> on_pick;
   // Runs when the followers have moved, before the target is tested.
   std::function<void()> on_move;
   std::function<void()> on_hit;
+  // Runs when a release has sent the tool home.
   std::function<void()> on_release;
 
-  // Only a ready tool can be picked up. A hit clears this.
+  // Only a ready tool can be picked up. A hit clears this, unless the tool stays ready.
   bool ready = false;
 
   // Makes the tool ready, and its tray lit and pulsing.
@@ -78,9 +105,12 @@ struct Tool {
 
   // Shows the tray in place of what was in the hand, and starts it on its way.
   void send_home(const WayHome& way) const {
-    tray->show();
+    if (way.pulse_again) tray->stop_actions();
+    if (!way.unseen) tray->show();
     if (in_hand) in_hand->hide();
-    tray->run(ease(way.curve, move_to(way.time, design_point(way.to))));
+    tray->run(ease(way.curve, move_to(way.time, way.to)));
+    if (way.pulse_again) tray->run(way.pulse_again());
+    if (way.z) tray->set_z(*way.z);
   }
 };
 

@@ -11,68 +11,133 @@ void run_habit(const std::function<void()>& habit) {
   if (habit) habit();
 }
 
-bool can_pick(const Tool& tool, Point finger) {
-  return tool.ready && (tool.picked_at ? tool.picked_at(finger) : tool.tray->box().contains(finger));
-}
-
-void follow(const Tool& tool, Point finger) {
-  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) tool.tray->stop_actions();
+// Puts what is in the hand in the tray's stead, at its z.
+void take_in_hand(const Tool& tool) {
   if (tool.in_hand) {
     tool.tray->hide();
     tool.in_hand->show();
   }
   if (tool.held_z) (tool.in_hand ? tool.in_hand : tool.tray)->set_z(*tool.held_z);
+}
+
+void follow(const Tool& tool, Point finger) {
+  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) tool.tray->stop_actions();
+  take_in_hand(tool);
   for (const auto& [node, offset, reach] : tool.follow) {
-    if (reach.contains(finger)) node->set_position(finger + design_point(offset));
+    if (reach.contains(finger)) node->set_position(finger + offset);
   }
 }
 
 bool meets_target(const Tool& tool) {
   const auto meets = [&](const Rect& target) { return tool.follow.back().node->box().intersects(target); };
-  if (const auto* rect = std::get_if<Rect>(&tool.target)) return meets(design_rect(*rect));
+  if (const auto* rect = std::get_if<Rect>(&tool.target)) return meets(*rect);
   if (const auto* node = std::get_if<const Node*>(&tool.target)) return meets((*node)->box());
+  if (const auto* test = std::get_if<std::function<bool()>>(&tool.target)) return (*test)();
   return false;
 }
 
 }  // namespace
 
-bool ToolDrag::pick(Point finger) {
-  const auto tool = std::ranges::find_if(tools_, [&](const Tool& each) { return can_pick(each, finger); });
+Tool* ToolDrag::held(FingerId finger) const {
+  const auto hand = hands_.find(finger);
+  return hand == hands_.end() ? nullptr : hand->second.tool;
+}
+
+bool ToolDrag::pick(FingerId finger, Point at) {
+  const auto in_a_hand = [&](const Tool& tool) {
+    return std::ranges::any_of(hands_, [&](const auto& hand) { return hand.second.tool == &tool; });
+  };
+  const auto tool = std::ranges::find_if(tools_, [&](const Tool& each) {
+    return each.ready && !in_a_hand(each) &&
+           (each.picked_at ? each.picked_at(at) : each.tray->box().contains(at));
+  });
   if (tool == tools_.end()) return false;
 
-  held_ = &*tool;
+  if (loose_ && loose_->tool == &*tool) loose_.reset();
+  if (running_step_ == &*tool) running_step_ = nullptr;
+  hands_[finger] = {&*tool, habits_.settings_hide_at_pick};
   audio().play(kPickUpSound);
-  if (!tool->card.empty()) bubble_.pop(tool->card);
+  if (!tool->card.empty()) bubble_.pop(tool->card, habits_.card_grows_in);
   if (tool->ring) hint_.RoundHint(*tool->ring);
   if (tool->pulse_ends == Tool::PulseEnds::kAtPick) tool->tray->stop_actions();
+  if (tool->in_hand_at_pick) take_in_hand(*tool);
   run_habit(tool->on_pick);
+  if (habits_.settings_hide_at_pick) show_settings_if_idle();
   return true;
 }
 
-void ToolDrag::drag(Point finger) {
-  if (!held_) return;
-  settings_.DisableSettingPanel();
-  follow(*held_, finger);
-  run_habit(held_->on_move);
-  if (held_ && meets_target(*held_)) hit(*std::exchange(held_, nullptr));
+void ToolDrag::drag(FingerId finger, Point at) {
+  auto hand = hands_.find(finger);
+  if (hand == hands_.end()) {
+    if (!loose_) return;
+    hand = hands_.emplace(finger, *std::exchange(loose_, std::nullopt)).first;
+  }
+  Tool& tool = *hand->second.tool;
+  hand->second.hides_settings = true;
+  follow(tool, at);
+  dragging_ = finger;
+  run_habit(tool.on_move);
+  dragging_.reset();
+  if (held(finger) == &tool && meets_target(tool)) {
+    hit(tool, finger);
+  } else {
+    show_settings_if_idle();
+  }
 }
 
-void ToolDrag::release() {
-  const Tool* tool = std::exchange(held_, nullptr);
-  if (!tool) return;
-  bubble_.put_away();
-  hint_.HideRoundHint();
-  settings_.EnableSettingPanel();
-  if (tool->home) tool->send_home(*tool->home);
-  run_habit(tool->on_release);
+void ToolDrag::release(FingerId finger) {
+  auto hand = hands_.extract(finger);
+  if (hand) send_home(hand.mapped(), hand.mapped().tool->home);
 }
 
-void ToolDrag::hit(Tool& tool) {
-  tool.ready = false;
-  settings_.EnableSettingPanel();
+void ToolDrag::end_drag(std::optional<WayHome> way) {
+  if (!dragging_) return;
+  auto hand = hands_.extract(*dragging_);
+  if (hand) send_home(hand.mapped(), way ? way : hand.mapped().tool->home);
+}
+
+void ToolDrag::let_go(const Tool& tool) {
+  std::erase_if(hands_, [&](const auto& hand) { return hand.second.tool == &tool; });
+  if (loose_ && loose_->tool == &tool) loose_.reset();
+  show_settings_if_idle();
+}
+
+void ToolDrag::step_over() {
+  running_step_ = nullptr;
+  show_settings_if_idle();
+}
+
+void ToolDrag::hit(Tool& tool, FingerId finger) {
+  if (!tool.held_after_hit) hands_.erase(finger);
+  tool.ready = tool.stays_ready;
   hint_.HideRoundHint();
   if (!tool.hit_sound.empty()) audio().play(tool.hit_sound);
   run_habit(tool.on_hit);
+  show_settings_if_idle();
+}
+
+void ToolDrag::send_home(Hand hand, const std::optional<WayHome>& way) {
+  Tool& tool = *hand.tool;
+  if (!tool.keeps_card) habits_.card_stays_grown ? bubble_.hide_grown() : bubble_.put_away();
+  if (!tool.keeps_ring) hint_.HideRoundHint();
+  if (tool.goes_home_now && !tool.goes_home_now()) {
+    loose_ = hand;
+    return;
+  }
+  if (tool.held_until_hit) loose_ = Hand{&tool};
+  if (way) tool.send_home(*way);
+  run_habit(tool.on_release);
+  show_settings_if_idle();
+}
+
+// The one rule of the settings buttons.
+void ToolDrag::show_settings_if_idle() {
+  const auto hides = [](const Hand& hand) {
+    return hand.hides_settings && !(hand.tool->shows_settings && hand.tool->shows_settings());
+  };
+  const bool busy = running_step_ || (loose_ && hides(*loose_)) ||
+                    std::ranges::any_of(hands_, [&](const auto& each) { return hides(each.second); });
+  busy ? settings_.DisableSettingPanel() : settings_.EnableSettingPanel();
 }
 
 }  // namespace tandoloop

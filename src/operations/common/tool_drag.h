@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "operations/common/hint_bubble.h"
 #include "operations/common/tool.h"
@@ -10,36 +11,78 @@
 namespace tandoloop {
 
 // The touch pattern of every step: pick a ready tool up, have it follow the finger, and either meet the
-// target or go back to the tray. One tool is held at a time.
+// target or go back to the tray. Each finger holds the tool that it picked up, and no other finger can take
+// it or let go of it.
+//
+// The settings buttons follow one rule, which show_settings_if_idle() keeps: they hide while a tool that has
+// moved is in the hand, unless the tool says otherwise, and while a step runs its animation; otherwise they
+// show. The rule is applied when a held tool moves, hits or is let go, when a step is over, and at a pick in
+// a room where the buttons hide then. In between, a room may hide them for work that is not a tool's, as the
+// incision does while its cut is drawn.
 class ToolDrag {
  public:
-  ToolDrag(SettingPanel& settings, HintAnimation& hint, HintBubble& bubble)
-      : settings_(settings), hint_(hint), bubble_(bubble) {}
+  // What a room does for all of its tools.
+  struct Habits {
+    // How long a card takes to grow in when its tool is picked up. With 0 it is there at once.
+    Seconds card_grows_in = 0.3;
+    // A card put away by a release keeps its full size, so that the next one shows at once.
+    bool card_stays_grown = false;
+    // The settings buttons hide as soon as a tool is picked up, not at its first move.
+    bool settings_hide_at_pick = false;
+  };
+
+  ToolDrag(SettingPanel& settings, HintAnimation& hint, HintBubble& bubble, Habits habits)
+      : settings_(settings), hint_(hint), bubble_(bubble), habits_(habits) {}
 
   // Tools are tried in the order in which they were added. The pointer stays valid.
   Tool* add(Tool tool) { return &tools_.emplace_back(std::move(tool)); }
 
-  // Picks up the first ready tool under the finger, with the tap sound, its card and its ring.
-  bool pick(Point finger);
-  // Hides the settings buttons, moves the held tool and tests its target. A hit shows the buttons again,
-  // hides the ring and lets go of the tool; the bubble stays.
-  void drag(Point finger);
-  // Puts the bubble and the ring away, shows the settings buttons, and sends the held tool home.
-  void release();
+  // Gives the finger the first ready tool under it that no finger holds, with the tap sound, its card and its
+  // ring.
+  bool pick(FingerId finger, Point at);
+  // Moves the finger's tool and tests its target. A finger with none drives a tool that is held until its
+  // hit. A hit hides the ring and lets go of the tool; the bubble stays.
+  void drag(FingerId finger, Point at);
+  // Puts the bubble and the ring away, and sends the finger's tool home.
+  void release(FingerId finger);
 
-  // The held tool, or null.
-  Tool* held() const { return held_; }
-  // Takes a tool in hand or, with null, lets go of it, and does nothing else.
-  void set_held(Tool* tool) { held_ = tool; }
+  // The finger's tool, or null.
+  Tool* held(FingerId finger) const;
+  bool holds_any() const { return !hands_.empty(); }
+
+  // From a tool's move habit: ends the drag as a release does, and sends the tool home by its own way or by
+  // another.
+  void end_drag(std::optional<WayHome> way = std::nullopt);
+  // Lets go of a tool where it is, as its hit does, for a tool whose work ends otherwise.
+  void let_go(const Tool& tool);
+
+  // From a hit: the step runs its animation, and the settings buttons stay hidden until it is over, or until
+  // the tool is picked up again.
+  void step_runs(const Tool& tool) { running_step_ = &tool; }
+  void step_over();
 
  private:
-  void hit(Tool& tool);
+  struct Hand {
+    Tool* tool;
+    // Whether it keeps the settings buttons hidden.
+    bool hides_settings = false;
+  };
+
+  void hit(Tool& tool, FingerId finger);
+  void send_home(Hand hand, const std::optional<WayHome>& way);
+  void show_settings_if_idle();
 
   SettingPanel& settings_;
   HintAnimation& hint_;
   HintBubble& bubble_;
+  const Habits habits_;
   std::deque<Tool> tools_;
-  Tool* held_ = nullptr;
+  std::map<FingerId, Hand> hands_;
+  // A tool that is held until its hit while no finger drives it.
+  std::optional<Hand> loose_;
+  // The finger whose tool's move habit is running.
+  std::optional<FingerId> dragging_;
+  const Tool* running_step_ = nullptr;
 };
 
 }  // namespace tandoloop

@@ -81,8 +81,11 @@ Sprite* add_caught_germ(Node& holder, const GermKind& kind, Point at, float spin
 }  // namespace
 
 phase3_EarView::phase3_EarView()
-    : StepLayer(
-          {.class_name = "phase3_EarView", .first_card = "Ear_001.png", .hint_z = 25, .settings_z = 500}) {
+    : StepLayer({.class_name = "phase3_EarView",
+                 .first_card = "Ear_001.png",
+                 .hint_z = 25,
+                 .settings_z = 500,
+                 .habits = {.settings_hide_at_pick = true}}) {
   add_overlays();
   sprite("ear_view_1st_phase_bg.png", {.at = kCentre});
   probe_ = sprite("EarView_dummy.png", {.at = {409, 546}, .scale = 0.1, .hidden = true});
@@ -141,8 +144,11 @@ void phase3_EarView::add_germs() {
   }
 }
 
-// Every tool waits dimmed, and what it is in the hand lies hidden on its tray.
+// Every tool waits dimmed, and what it is in the hand lies hidden on its tray. It is in the hand from the
+// pick.
 Tool* phase3_EarView::add_tool(Tool tool) {
+  tool.in_hand_at_pick = true;
+  tool.held_z = 30;
   tool.tray->set_opacity(kDimmed);
   put_down(tool);
   return tools_.add(std::move(tool));

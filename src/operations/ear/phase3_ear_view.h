@@ -35,7 +35,6 @@ class phase3_EarView : public StepLayer, public Makers<phase3_EarView> {
     Place place = kOnEar;
   };
 
-  void finger_down() override;
   void finger_up() override;
 
   // The layout, in phase3_ear_view.cpp.

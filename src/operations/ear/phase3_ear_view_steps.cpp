@@ -3,21 +3,11 @@
 
 namespace tandoloop {
 
-void phase3_EarView::finger_down() {
-  // A second finger on the held tool's tray must not pick it up again: the laser would hum twice over.
-  if (tools_.held() || !tools_.pick(Touch_Point)) return;
-  const Tool& tool = *tools_.held();
-  settings_->DisableSettingPanel();
-  tool.tray->hide();
-  tool.in_hand->show();
-  tool.in_hand->set_z(30);
-}
-
 void phase3_EarView::finger_up() {
   log_touch();
-  Tool* tool = tools_.held();
+  Tool* tool = tools_.held(finger_);
   if (!tool) return;
-  tools_.release();
+  release();
   put_down(*tool);
   for (HintAnimation* ring : rings_) ring->HideRoundHint();
 }
@@ -69,10 +59,9 @@ void phase3_EarView::mark_treated(std::span<Spot> spots, std::size_t index) {
 
 // The hint bubble stays up, and each tool leaves the hand in its own way.
 void phase3_EarView::finish(Tool& tool, Step next, Seconds prompt_after, Seconds burst_after) {
-  tools_.set_held(nullptr);
   tool.ready = false;
   tool.tray->set_opacity(kDimmed);
-  settings_->EnableSettingPanel();
+  tools_.let_go(tool);
   completion_->ResetParticle(false, {281, 598}, burst_after);
   step_ = next;
   schedule_once(&phase3_EarView::tool_hintAction, prompt_after);

@@ -17,7 +17,7 @@ ActionPtr linger_and_leave(Point to) { return sequence(wait(1.0), move_to(0.1, t
 }  // namespace
 
 void phase3_EarView::suck_fluid() {
-  settings_->DisableSettingPanel();
+  tools_.step_runs(*suction_);
   bubble_->put_away();
   suction_->in_hand->set_position({579, 225});
   fluid_->run(animate(0.35, {"EarView_water_1.png", "EarView_water_2.png", "EarView_water_3.png"}));
@@ -32,7 +32,7 @@ void phase3_EarView::Watertool_action() {
   completion_->ResetParticle(false, {500, 387}, 0.3);
   put_down(*suction_);
   suction_->tray->set_opacity(kDimmed);
-  settings_->EnableSettingPanel();
+  tools_.step_over();
   step_ = Step::kLaser;
 }
 

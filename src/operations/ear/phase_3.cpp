@@ -8,7 +8,9 @@ phase_3::phase_3()
                    .bubble_at = {632, 871},
                    .bubble_z = 49,
                    .hint_z = 100,
-                   .settings_z = 500}) {
+                   .settings_z = 500,
+                   // In this room a card is there at once.
+                   .habits = {.card_grows_in = 0, .settings_hide_at_pick = true}}) {
   Which_Character_Is_Select = kEarPatient;
   published_hint_.set(hint_);
   bubble_->set_rotation(0);
@@ -50,14 +52,10 @@ Tool* phase_3::add_shaver() {
       .follow = {{shaver, {50, -300}, up_to(800)}, {add_hidden_box({124, 682}, 0.5), {20, 310}, up_to(800)}},
       .held_z = 10,
       .target = Rect{210, 690, 40, 40},
-      .home = WayHome{{168, 137}},
+      .home = back_to_shelf({168, 137}),
       .on_move = [this] { unwind(*shaver_, "phase_3_Shaver.png", 1); },
       .on_hit = [this] { shave(); },
-      .on_release =
-          [this, shaver] {
-            shaver->set_picture(kShaverOnShelf);
-            put_back(*shaver_);
-          },
+      .on_release = [shaver] { shaver->set_picture(kShaverOnShelf); },
   });
 }
 
@@ -72,9 +70,8 @@ Tool* phase_3::add_torch() {
       .held_z = 20,
       .target = torch_target_,
       .hit_sound = "light on.mp3",
-      .home = WayHome{{319, 135}},
+      .home = back_to_shelf({319, 135}),
       .on_hit = [this] { light_ear(); },
-      .on_release = [this] { put_back(*torch_); },
   });
 }
 
@@ -88,9 +85,8 @@ Tool* phase_3::add_dropper() {
       .follow = {{dropper, {50, 70}}},
       .held_z = 20,
       .target = add_hidden_box({169, 754}, 0.3),
-      .home = WayHome{{476, 132}},
+      .home = back_to_shelf({476, 132}),
       .on_hit = [this] { tilt_dropper(); },
-      .on_release = [this] { put_back(*dropper_); },
   });
 }
 
@@ -105,7 +101,7 @@ Tool* phase_3::add_endoscope() {
       .held_z = 20,
       .target = Rect{230, 670, 50, 40},
       .hit_sound = "endoscopy machine put.mp3",
-      .home = WayHome{{650, 65}, 0.2},
+      .home = back_to_shelf({650, 65}, 0.2),
       .on_move = [this] { unwind(*endoscope_, "phase_3_Endoscopy.png", endoscope_grip_.scale); },
       .on_hit = [this] { place_endoscope(); },
       .on_release = [this] { put_endoscope_back(); },

@@ -25,7 +25,6 @@ class phase_3 : public Examination, public Makers<phase_3> {
   // The steps, in phase_3_steps.cpp.
   void sound_delay();
   void unwind(Tool& tool, const std::string& picture, float scale);
-  void put_back(Tool& tool);
   void shave();
   void EnableTorchTool();
   void light_ear();
@@ -39,6 +38,10 @@ class phase_3 : public Examination, public Makers<phase_3> {
   void redirect_earview();
 
   static ActionPtr tray_pulse() { return pulse(0.5, 0.9, 1); }
+  // A tool that is let go jumps back to the shelf, or glides, and pulses there again.
+  static WayHome back_to_shelf(Point to, Seconds time = 0) {
+    return {.to = to, .time = time, .pulse_again = tray_pulse, .z = 5};
+  }
 
   // The opacity of a tool that isn't due.
   static constexpr int kWaiting = 100;

@@ -9,11 +9,7 @@ void phase_3::finger_down() {
     unschedule(&phase_3::sound_delay);
     shaver_->tray->set_z(50);
   }
-  if (!tools_.pick(Touch_Point)) return;
-  settings_->DisableSettingPanel();
-  // In this room a card is there at once.
-  bubble_->stop_actions();
-  bubble_->set_scale(1);
+  pick();
 }
 
 void phase_3::finger_moved() {
@@ -39,17 +35,9 @@ void phase_3::unwind(Tool& tool, const std::string& picture, float scale) {
   tool.tray->set_scale(scale);
 }
 
-void phase_3::put_back(Tool& tool) {
-  // A pulse may still be running, and every tap would add another.
-  tool.tray->stop_actions();
-  tool.send_home(*tool.home);
-  tool.tray->run(tray_pulse());
-  tool.tray->set_z(5);
-}
-
 void phase_3::shave() {
   set_touch_enabled(false);
-  settings_->DisableSettingPanel();
+  tools_.step_runs(*shaver_);
   patient_->Normal_Expression();
   patient_->shave();
   run(SoundAction::create("hair trimmer.mp3", 2.2));
@@ -64,7 +52,7 @@ void phase_3::shave() {
 
 void phase_3::EnableTorchTool() {
   set_touch_enabled(true);
-  settings_->EnableSettingPanel();
+  tools_.step_over();
   bubble_->put_away();
   std::exchange(clippings_, nullptr)->remove();
   shaver_->tray->set_picture(kShaverOnShelf);
@@ -86,7 +74,7 @@ void phase_3::light_ear() {
 }
 
 void phase_3::tilt_dropper() {
-  settings_->DisableSettingPanel();
+  tools_.step_runs(*dropper_);
   bubble_->put_away();
   dropper_->tray->stop_actions();
   dropper_->tray->run(sequence(rotate_to(0.5, 140), move_to(0.5, {240, 830}), call([this] { drop_move(); })));
@@ -95,7 +83,7 @@ void phase_3::tilt_dropper() {
 
 void phase_3::drop_move() {
   patient_->Cry_Expression();
-  settings_->EnableSettingPanel();
+  tools_.step_over();
   ear_drop_->show();
   ear_drop_->run(repeat(3, sequence(move_to(0.2, {240, 695}), fade_to(0.2, 0), place(ear_drop_->position()),
                                     fade_to(0.2, 255))));
@@ -112,7 +100,6 @@ void phase_3::allaction_part() {
 
 void phase_3::put_endoscope_back() {
   endoscope_->tray->set_picture(kEndoscopeOnShelf);
-  put_back(*endoscope_);
   endoscope_grip_ = kGripAfterPutBack;
   endoscope_->follow.back().offset = endoscope_grip_.probe_offset;
 }

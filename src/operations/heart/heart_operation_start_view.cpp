@@ -20,6 +20,7 @@ Heart_Operation_Start_View::Heart_Operation_Start_View()
   first_clamp_ = add_first_clamp();
   second_clamp_ = add_second_clamp();
   scissors_ = add_scissors();
+  set_cuts(Cuts::kFirstDue);
   new_tube_ = add_new_tube();
   cream_ = add_cream();
   add_placed_tools();
@@ -74,12 +75,13 @@ Tool* Heart_Operation_Start_View::add_scissors() {
   return tools_.add({
       .tray = scissors,
       .card = "Heart_Operation_Start_View_hit_2.png",
-      .ring = Point{360, 760},
       .follow = {{scissors, {0, 50}}},
       .home = glide_to({410, 160}),
+      // Over a cut spot, the settings buttons show although the scissors are held. The rest of what they do
+      // changes with the cuts; see set_cuts().
+      .shows_settings = [this] { return over_cut_spot(); },
       .on_pick = [scissors] { scissors->set_scale(kScissorsScale); },
       .on_move = [this] { move_scissors(); },
-      .on_release = [this] { drop_scissors(); },
   });
 }
 
@@ -96,9 +98,9 @@ Tool* Heart_Operation_Start_View::add_new_tube() {
       .target = Rect{360, 840, 30, 30},
       .hit_sound = "pipe put.mp3",
       .home = glide_to({550, 160}),
+      .keeps_card = true,
       .on_pick = [tube] { tube->set_scale(kScale); },
       .on_hit = [this] { lay_new_tube(); },
-      .on_release = [this] { keep_card(*new_tube_); },
   });
 }
 

@@ -46,10 +46,11 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   void set_second_clamp();
   void close_clamp(const Tool& clamp, const Halves& placed, Point burst_at);
 
-  void move_scissors();
-  void place_scissors(Point at, Point grips);
-  void drop_scissors();
+  void set_cuts(Cuts cuts);
   bool cut_waits_for_tap() const { return cuts_ == Cuts::kFirstPlaced || cuts_ == Cuts::kSecondPlaced; }
+  bool over_cut_spot() const;
+  void move_scissors();
+  void place_scissors(Point at);
   void make_first_cut();
   void make_second_cut();
   void snip(Sprite& mark, Point burst_at);
@@ -66,8 +67,6 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   void Tube_Opactity_Less();
 
   void burst(Point at) { celebrate(*this, at, 500); }
-  // Undoes the putting away of the hint bubble.
-  void keep_card(const Tool& tool) { bubble_->pop(tool.card, 0); }
 
   static constexpr float kScissorsScale = 0.8;
 

@@ -17,7 +17,7 @@ ActionPtr cream_pulse() { return pulse(0.5, 1, 0.9); }
 void Heart_Operation_Start_View::finger_down() {
   // The placed scissors come first, since their hidden tray may lie over them.
   if (!cut_waits_for_tap() || !touches(placed_scissors_.front)) {
-    tools_.pick(Touch_Point);
+    pick();
   } else if (cuts_ == Cuts::kFirstPlaced) {
     make_first_cut();
   } else {
@@ -49,45 +49,56 @@ void Heart_Operation_Start_View::close_clamp(const Tool& clamp, const Halves& pl
   burst(burst_at);
 }
 
+// What the scissors do at each stage of the cuts.
+void Heart_Operation_Start_View::set_cuts(Cuts cuts) {
+  cuts_ = cuts;
+  switch (cuts) {
+    case Cuts::kFirstDue: scissors_->ring = Point{360, 760}; break;
+    case Cuts::kFirstPlaced: scissors_->ring = Point{480, 720}; break;
+    case Cuts::kSecondDue: scissors_->ring = Point{405, 815}; break;
+    case Cuts::kSecondPlaced: scissors_->ring = Point{490, 760}; break;
+    case Cuts::kDone: scissors_->ring.reset(); break;
+  }
+  // While a cut waits for its tap, the ring stays at the placed scissors, and a tray that is let go flies
+  // back unseen.
+  scissors_->keeps_ring = cut_waits_for_tap();
+  scissors_->home->unseen = cut_waits_for_tap();
+  // The card stays up until both cuts are made.
+  scissors_->keeps_card = cuts != Cuts::kDone;
+}
+
+// Until its tap, a placed cut keeps the scissors off the other spot.
+bool Heart_Operation_Start_View::over_cut_spot() const {
+  const Rect blades = scissors_->tray->box();
+  return blades.intersects(kFirstCutSpot) ||
+         (blades.intersects(kSecondCutSpot) && cuts_ != Cuts::kFirstPlaced);
+}
+
+// The scissors stay in the hand on the first cut, and leave it on the second.
 void Heart_Operation_Start_View::move_scissors() {
   const Rect blades = scissors_->tray->box();
-  if (blades.intersects(kFirstCutSpot)) {
-    settings_->EnableSettingPanel();
-    if (cuts_ == Cuts::kFirstDue) {
-      cuts_ = Cuts::kFirstPlaced;
-      place_scissors({410, 725}, {480, 720});
-    }
+  if (blades.intersects(kFirstCutSpot) && cuts_ == Cuts::kFirstDue) {
+    set_cuts(Cuts::kFirstPlaced);
+    place_scissors({410, 725});
   }
-  if (blades.intersects(kSecondCutSpot) && cuts_ != Cuts::kFirstPlaced) {
-    settings_->EnableSettingPanel();
-    if (cuts_ == Cuts::kSecondDue) {
-      cuts_ = Cuts::kSecondPlaced;
-      place_scissors({435, 770}, {490, 760});
-      for (Sprite* half : placed_scissors_.both()) half->run(rotate_to(0.2, 0));
-      tools_.set_held(nullptr);
-    }
+  if (blades.intersects(kSecondCutSpot) && cuts_ == Cuts::kSecondDue) {
+    set_cuts(Cuts::kSecondPlaced);
+    place_scissors({435, 770});
+    for (Sprite* half : placed_scissors_.both()) half->run(rotate_to(0.2, 0));
+    tools_.let_go(*scissors_);
   }
 }
 
-void Heart_Operation_Start_View::place_scissors(Point at, Point grips) {
+void Heart_Operation_Start_View::place_scissors(Point at) {
   audio().play("Scissor cut.mp3");
   scissors_->tray->hide();
   placed_scissors_.set_visible(true);
   for (Sprite* half : placed_scissors_.both()) half->run(move_to(0.2, at));
-  scissors_->ring = grips;
-  hint_->RoundHint(grips);
-}
-
-void Heart_Operation_Start_View::drop_scissors() {
-  if (cuts_ != Cuts::kDone) keep_card(*scissors_);
-  if (!cut_waits_for_tap()) return;
-  scissors_->tray->hide();
   hint_->RoundHint(*scissors_->ring);
 }
 
 void Heart_Operation_Start_View::make_first_cut() {
-  cuts_ = Cuts::kSecondDue;
-  scissors_->ring = Point{405, 815};
+  set_cuts(Cuts::kSecondDue);
   scissors_->tray->set_position(placed_scissors_.front->position());
   snip(*first_cut_mark_, {355, 760});
   scissors_->tray->run(scissors_pulse());
@@ -95,8 +106,7 @@ void Heart_Operation_Start_View::make_first_cut() {
 }
 
 void Heart_Operation_Start_View::make_second_cut() {
-  cuts_ = Cuts::kDone;
-  scissors_->ring.reset();
+  set_cuts(Cuts::kDone);
   scissors_->tray->set_scale(kScissorsScale);
   snip(*second_cut_mark_, {400, 820});
   schedule_once(&Heart_Operation_Start_View::Tool3_Complete, 0.5);
@@ -110,15 +120,13 @@ void Heart_Operation_Start_View::snip(Sprite& mark, Point burst_at) {
   placed_scissors_.set_visible(false);
   mark.show();
   hint_->HideRoundHint();
-  settings_->EnableSettingPanel();
   scissors_->tray->stop_actions();
   scissors_->send_home({scissors_->home->to, 0.5});
   burst(burst_at);
 }
 
+// Scissors that were caught on their way back stay in the hand until they are let go.
 void Heart_Operation_Start_View::Tool3_Complete() {
-  // Scissors that were caught on their way back would be stranded if another finger took the new tube.
-  tools_.release();
   scissors_->ready = false;
   scissors_->tray->set_opacity(kDimmed);
   new_tube_->ready = true;
@@ -157,7 +165,7 @@ void Heart_Operation_Start_View::rub_first_end() {
 
 void Heart_Operation_Start_View::rub_second_end() {
   rubs_ = Rubs::kDone;
-  settings_->DisableSettingPanel();
+  tools_.step_runs(*cream_);
   smear_->set_position({395, 820});
   smear_->set_rotation(-80);
   rub({490, 760}, {455, 790}, 1.0);
@@ -192,7 +200,7 @@ void Heart_Operation_Start_View::Tube_Particle() { burst(kNewTubeMiddle); }
 
 void Heart_Operation_Start_View::Tube_Opactity_Less() {
   cream_->tray->set_opacity(kDimmed);
-  settings_->EnableSettingPanel();
+  tools_.step_over();
 }
 
 }  // namespace tandoloop

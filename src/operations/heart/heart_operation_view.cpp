@@ -33,7 +33,7 @@ Tool* Heart_Operation_View::add_stethoscope() {
   Sprite* held = sprite("Heart_View_Move_Stethoscope.png",
                         {.at = kHome, .z = 10, .anchor = {0.9, 1}, .rotation = -90, .hidden = true});
   const auto go_back_when_too_high = [this] {
-    if (Touch_Point.y >= 700) tools_.release();
+    if (Touch_Point.y >= 700) tools_.end_drag();
   };
   return tools_.add({
       .tray = tray,

@@ -22,7 +22,7 @@ void switch_off(Sprite& reading) {
 }  // namespace
 
 void Heart_Operation_View::finger_down() {
-  if (tools_.pick(Touch_Point) && tools_.held() != lamp_) restart_idling();
+  if (pick() && tools_.held(finger_) != lamp_) restart_idling();
 }
 
 void Heart_Operation_View::finger_moved() {

@@ -18,6 +18,7 @@ liver_surgery_phase4::liver_surgery_phase4()
           .first_card = "phase4_Stomage_01.png",
           .bubble_z = 251,
           .settings_z = 500,
+          .habits = {.card_grows_in = 0.6, .card_stays_grown = true},
       }),
       sores_(liver::add_sore_liver(*content_)),
       marks_(liver::add_on_every_spot(*content_, "phase4_Damage_02.png")),
@@ -41,10 +42,11 @@ Tool* liver_surgery_phase4::add_laser() {
   return tools_.add({
       .tray = panel,
       .in_hand = laser,
+      .card = "phase4_Stomage_01.png",
       .pulse_ends = Tool::PulseEnds::kNever,
       .follow = {{laser, {180, -200}, below(kLaserTopLimit)}},
       .held_z = kHeldZ,
-      .on_pick = [this] { take(*laser_, "phase4_Stomage_01.png"); },
+      .on_pick = [this] { take(*laser_); },
       .on_move = [this] { aim_laser(); },
       .on_release = [this] { put_back(*laser_, kLaserHome, laser_rings_); },
   });
@@ -56,12 +58,13 @@ Tool* liver_surgery_phase4::add_tube() {
   Sprite* tube = sprite("phase4_Tube.png", {.at = kTubeHome, .z = kPanelZ, .hidden = true});
   return tools_.add({
       .tray = panel,
-      .picked_at = [this, panel](Point p) { return !tools_.held() && panel->box().contains(p); },
+      .picked_at = [this, panel](Point p) { return !tools_.holds_any() && panel->box().contains(p); },
       .in_hand = tube,
+      .card = "phase4_Stomage_02.png",
       .pulse_ends = Tool::PulseEnds::kNever,
       .follow = {{tube, {0, 40}}},
       .held_z = kHeldZ,
-      .on_pick = [this] { take(*tube_, "phase4_Stomage_02.png"); },
+      .on_pick = [this] { take(*tube_); },
       .on_move = [this] { drag_tube(); },
       .on_release = [this] { put_back(*tube_, kTubeHome, cream_rings_); },
   });

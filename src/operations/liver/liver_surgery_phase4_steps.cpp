@@ -25,18 +25,23 @@ void liver_surgery_phase4::finger_up() {
   OperationLayer::finger_up();
 }
 
-void liver_surgery_phase4::take(const Tool& tool, const std::string& card) {
+void liver_surgery_phase4::take(const Tool& tool) {
   // It may still be on its way home.
   tool.in_hand->stop_actions();
-  bubble_->pop(card, 0.6);
 }
 
 void liver_surgery_phase4::put_back(const Tool& tool, Point home, liver::SpotRings& rings) {
-  tools_.set_held(nullptr);
-  settings_->EnableSettingPanel();
   liver::glide_home(tool, home);
-  bubble_->hide_grown();
   rings.hide();
+}
+
+// After the work on a spot, the tool goes back by itself, and may be taken from a finger that picked it up
+// again.
+void liver_surgery_phase4::come_back(const Tool& tool, Point home, liver::SpotRings& rings) {
+  tools_.let_go(tool);
+  tools_.step_over();
+  put_back(tool, home, rings);
+  bubble_->hide_grown();
 }
 
 // The laser
@@ -54,7 +59,8 @@ void liver_surgery_phase4::hit_with_laser(int spot) {
   laser_rings_.retire(spot);
   sparks_->set_position(sores_[spot]->position());
   sparks_->start();
-  tools_.set_held(nullptr);
+  tools_.step_runs(*laser_);
+  tools_.let_go(*laser_);
   // A sore that is still fading only takes the laser out of the hand.
   if (!lasered_[spot]) burn_off(spot);
 }
@@ -81,12 +87,12 @@ void liver_surgery_phase4::leser_voice_call() {
 void liver_surgery_phase4::leser_delay() {
   sparks_->stop();
   beam_->hide();
-  put_back(*laser_, kLaserHome, laser_rings_);
+  come_back(*laser_, kLaserHome, laser_rings_);
 }
 
 void liver_surgery_phase4::finish_laser() {
   stage_ = Stage::kCream;
-  tools_.set_held(nullptr);
+  tools_.let_go(*laser_);
   liver::lock(*laser_);
   schedule_once(&liver_surgery_phase4::tool1_compl_call, 2.0);
 }
@@ -113,7 +119,8 @@ void liver_surgery_phase4::cream(int spot) {
   log_debug("Case %d ::", spot);
   creamed_.set(spot);
   cream_rings_.retire(spot);
-  tools_.set_held(nullptr);
+  tools_.step_runs(*tube_);
+  tools_.let_go(*tube_);
 
   const Point mark = marks_[spot]->position();
   tube_->in_hand->run(sequence(move_to(0.2, mark + Point{100, 50}), rotate_to(0.2, -110),
@@ -126,7 +133,7 @@ void liver_surgery_phase4::cream(int spot) {
 
 void liver_surgery_phase4::cream_delay() {
   tube_->in_hand->set_rotation(0);
-  put_back(*tube_, kTubeHome, cream_rings_);
+  come_back(*tube_, kTubeHome, cream_rings_);
 }
 
 void liver_surgery_phase4::finish_cream() {

@@ -21,14 +21,13 @@ inline void lock(Tool& tool) {
 }
 
 inline void show_panel(const Tool& tool, Point home) {
-  tool.tray->set_position(design_point(home));
+  tool.tray->set_position(home);
   tool.tray->show();
 }
 
 // Has what was in the hand glide home, where the panel takes its place. Stopping its actions calls off both.
 inline void glide_home(const Tool& tool, Point home, Seconds time = 0.3) {
-  tool.in_hand->run(
-      sequence(move_to(time, design_point(home)), vanish(), call([&tool, home] { show_panel(tool, home); })));
+  tool.in_hand->run(sequence(move_to(time, home), vanish(), call([&tool, home] { show_panel(tool, home); })));
 }
 
 // A voice line that goes with a tool's first drag.

@@ -22,6 +22,7 @@ phase4_liver_surgery::phase4_liver_surgery()
           .bubble_z = 200,
           .hint_z = 100,
           .settings_z = 500,
+          .habits = {.card_stays_grown = true},
       }) {
   Which_Character_Is_Select = kLiverPatient;
   // A scan that was quit must not speak for this examination.
@@ -99,8 +100,10 @@ Tool* phase4_liver_surgery::add_tissue() {
       .pulse_ends = Tool::PulseEnds::kNever,
       .follow = {{tissue, {0, 30}}},
       .held_z = kHeldZ,
+      .target = [this] { return rubs_ > kRubsToWipe; },
       .on_pick = [this] { take_tissue(); },
       .on_move = [this] { wipe(); },
+      .on_hit = [this] { finish_wiping(); },
       .on_release = [this] { put_tissue_back(); },
   });
 }
@@ -136,6 +139,14 @@ Tool* phase4_liver_surgery::add_lamp() {
       .held_z = 220,
       .target = add_hit_area({530, 411}, 0.5),
       .hit_sound = "light put.mp3",
+      .home = WayHome{kLampHome, 0.3},
+      // After a drag away from its target, every later drag moves it, wherever it starts. It can be picked up
+      // again when it has been placed, but the incision comes all the same.
+      .stays_ready = true,
+      .held_until_hit = true,
+      // It goes home at most once in a while, but is never left where the child can't see it.
+      .goes_home_now =
+          [this] { return !lamp_just_sent_home_ || !Rect::of(size()).contains(lamp_->tray->position()); },
       .on_pick = [this] { take_lamp(); },
       .on_move = [this] { drag_lamp(); },
       .on_hit = [this] { place_lamp(); },

@@ -38,6 +38,7 @@ class phase4_liver_surgery : public Examination, public Makers<phase4_liver_surg
   void take_tissue();
   void wipe();
   void rub();
+  void finish_wiping();
   void put_tissue_back();
   void delay_action_tools();
   void finish_gel();
@@ -67,6 +68,8 @@ class phase4_liver_surgery : public Examination, public Makers<phase4_liver_surg
   static constexpr Rect kMiddleOfGel{kBelly.x, kBelly.y, 2, 2};
   // Further right than this, the end of the mask's hose would come into view.
   static constexpr float kMaskRightLimit = 500;
+  // So many moves on the gel wipe it off.
+  static constexpr int kRubsToWipe = 50;
 
   Tool* gel_;
   Tool* probe_;

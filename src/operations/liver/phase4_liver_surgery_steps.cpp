@@ -29,7 +29,7 @@ void phase4_liver_surgery::update() {
 }
 
 void phase4_liver_surgery::finger_down() {
-  if (tools_.pick(Touch_Point)) idle_frames_ = 0;
+  if (pick()) idle_frames_ = 0;
 }
 
 void phase4_liver_surgery::finger_up() {
@@ -49,11 +49,10 @@ void phase4_liver_surgery::drag_toward_belly(const Tool& tool, liver::Prompt& pr
 
 void phase4_liver_surgery::put_back(const Tool& tool, Point home, Seconds time) {
   liver::glide_home(tool, home, time);
-  bubble_->hide_grown();
 }
 
 void phase4_liver_surgery::tip_gel() {
-  settings_->DisableSettingPanel();
+  tools_.step_runs(*gel_);
   react(&Patient_Character::Cry_Expression);
   run(sequence(wait(2.0), call([this] { patient_->Sad_Expression(); })));
   gel_->tray->stop_actions();
@@ -73,7 +72,7 @@ void phase4_liver_surgery::gel_animation() {
 void phase4_liver_surgery::delay_action_tools() {
   pending_ == Pending::kGel ? finish_gel() : finish_tissue();
   bubble_->hide();
-  settings_->EnableSettingPanel();
+  tools_.step_over();
   celebrate(*content_, kBelly, 10);
 }
 
@@ -84,7 +83,9 @@ void phase4_liver_surgery::finish_gel() {
 }
 
 void phase4_liver_surgery::place_probe() {
-  settings_->DisableSettingPanel();
+  // The step is over when the scan has come back complete, or when the probe is taken up again after a scan
+  // that wasn't.
+  tools_.step_runs(*probe_);
   bubble_->hide();
   probe_->in_hand->set_position({802, 320});
   schedule_once(&phase4_liver_surgery::delay_joystick_call, 1.0);
@@ -100,7 +101,7 @@ void phase4_liver_surgery::take_scan_result() {
 
   if (level_liver_comp == kScanComplete) {
     level_liver_comp = kCompleteScanSeen;
-    settings_->EnableSettingPanel();
+    tools_.step_over();
     probe_->tray->stop_actions();
     liver::lock(*probe_);
     liver::unlock(*tissue_);
@@ -136,17 +137,18 @@ void phase4_liver_surgery::rub() {
     case 2: react(&Patient_Character::Sad_Expression); break;
     case 30: gel_spot_->set_opacity(150); break;
     case 50: gel_spot_->set_opacity(100); break;
-    case 51:
-      gel_spot_->hide();
-      audio().stop(tissue_sound_);
-      tissue_->ready = false;
-      tools_.set_held(nullptr);
-      pending_ = Pending::kTissue;
-      schedule_once(&phase4_liver_surgery::delay_action_tools, 0.5);
-      return;
+    case kRubsToWipe + 1: return;
     default: break;
   }
   if (!tissue_sound_) tissue_sound_ = audio().play("tissue.mp3");
+}
+
+void phase4_liver_surgery::finish_wiping() {
+  gel_spot_->hide();
+  audio().stop(tissue_sound_);
+  pending_ = Pending::kTissue;
+  schedule_once(&phase4_liver_surgery::delay_action_tools, 0.5);
+  tools_.step_runs(*tissue_);
 }
 
 void phase4_liver_surgery::put_tissue_back() {
@@ -181,7 +183,6 @@ void phase4_liver_surgery::drag_mask() {
 void phase4_liver_surgery::put_mask_back() {
   mask_->in_hand->hide();
   liver::show_panel(*mask_, kMaskHome);
-  bubble_->hide_grown();
 }
 
 void phase4_liver_surgery::fit_mask() {
@@ -208,12 +209,7 @@ void phase4_liver_surgery::drag_lamp() {
 }
 
 void phase4_liver_surgery::release_lamp() {
-  // Once it has been picked up, the lamp follows every drag until it is placed.
-  tools_.set_held(lamp_);
-  // It goes home at most once in a while, but is never left where the child can't see it.
-  const bool in_sight = Rect::of(size()).contains(lamp_->tray->position());
-  if (std::exchange(lamp_just_sent_home_, true) && in_sight) return;
-  lamp_->send_home({kLampHome, 0.3});
+  lamp_just_sent_home_ = true;
   lamp_tip_->set_position(liver::kParked);
   schedule_once(&phase4_liver_surgery::light_delay_call, 0.6);
 }
@@ -221,13 +217,11 @@ void phase4_liver_surgery::release_lamp() {
 void phase4_liver_surgery::light_delay_call() { lamp_just_sent_home_ = false; }
 
 void phase4_liver_surgery::place_lamp() {
-  settings_->DisableSettingPanel();
+  tools_.step_runs(*lamp_);
   beam_stays_lit_ = true;
   audio().stop(breathing_sound_);
   unschedule(&phase4_liver_surgery::sound_call);
   if (!std::exchange(lamp_celebrated_, true)) celebrate(*content_, kFace, 200);
-  // It can be picked up again, but the incision comes all the same.
-  lamp_->ready = true;
   lamp_->tray->run(move_to(0.5, {555, 422}));
   schedule_once(&phase4_liver_surgery::light_set_delay_call, 0.8);
 }

@@ -5,7 +5,9 @@
 namespace tandoloop {
 
 StomachOperation_KeyView::StomachOperation_KeyView()
-    : OperationLayer({.class_name = "StomachOperation_KeyView", .first_card = "Liver_01.png"}) {
+    : OperationLayer({.class_name = "StomachOperation_KeyView",
+                      .first_card = "Liver_01.png",
+                      .habits = {.settings_hide_at_pick = true}}) {
   add_stomach();
   scalpel_ = add_scalpel();
   tweezers_ = add_tweezers();
@@ -38,9 +40,6 @@ Tool* StomachOperation_KeyView::add_scalpel() {
     take_up(*scalpel);
     scalpel->set_z(10);
   };
-  const auto keep_ring_after_a_miss = [this, kRing] {
-    if (scalpel_->ready) hint_->RoundHint(kRing);
-  };
   return tools_.add({
       .tray = scalpel,
       .card = "Liver_01.png",
@@ -48,9 +47,12 @@ Tool* StomachOperation_KeyView::add_scalpel() {
       .follow = {{scalpel, {0, 0}}},
       .target = guide_mark_,
       .home = WayHome{kScalpelHome, 0.15},
+      // After a miss the ring stays at the mark. A placed scalpel stays in the hand, so that the same touch
+      // may go on to cut.
+      .keeps_ring = true,
+      .held_after_hit = true,
       .on_pick = pick_up,
       .on_hit = [this] { set_scalpel(); },
-      .on_release = keep_ring_after_a_miss,
   });
 }
 

@@ -10,25 +10,21 @@ constexpr int kInsideZ = 4;
 
 void StomachOperation_KeyView::finger_moved() {
   log_touch();
-  tools_.drag(Touch_Point);
+  drag();
   if (cut_->blade_is_under(Touch_Point)) cut_->draw(Touch_Point, previous_touch_point_);
 }
 
 void StomachOperation_KeyView::finger_up() {
   log_touch();
-  tools_.release();
+  release();
 }
 
-void StomachOperation_KeyView::take_up(Sprite& tray) {
-  settings_->DisableSettingPanel();
-  tray.set_scale(1);
-}
+void StomachOperation_KeyView::take_up(Sprite& tray) { tray.set_scale(1); }
 
-// The scalpel stays in the hand, unseen, so the same touch may go on to cut under its hint card.
+// The scalpel stays in the hand, unseen, so the same touch may go on to cut under its hint card. It hits
+// again at every move on the mark.
 void StomachOperation_KeyView::set_scalpel() {
   log_debug("callllllllllll");
-  tools_.set_held(scalpel_);
-  settings_->DisableSettingPanel();
   scalpel_->home.reset();
   scalpel_->tray->hide();
   if (blade_->visible()) return;
@@ -37,8 +33,7 @@ void StomachOperation_KeyView::set_scalpel() {
 }
 
 void StomachOperation_KeyView::finish_cut() {
-  tools_.set_held(nullptr);
-  settings_->EnableSettingPanel();
+  tools_.let_go(*scalpel_);
   audio().play("remove the object from the stomach now .mp3");
   schedule_once(&StomachOperation_KeyView::Particle_Show, 0.5);
   blade_->hide();

@@ -14,7 +14,7 @@ constexpr std::array kPressures{30.f, 70.f, 100.f};
 }  // namespace
 
 void Stomach_Operation_View::finger_down() {
-  if (tools_.pick(Touch_Point)) return;
+  if (pick()) return;
   if (awaited_tap_ == AwaitedTap::kPlunger && touches(syringe_->in_hand)) inject();
   if (awaited_tap_ == AwaitedTap::kPump && touches(probe_)) pump();
 }

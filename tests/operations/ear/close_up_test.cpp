@@ -70,8 +70,9 @@ TEST_F(EarCloseUp, TheLaserHumsOnlyWhileItIsHeld) {
   second_finger.press(tray);
   EXPECT_THAT(game.mixer.loops(), ElementsAre(kLaserHum));
   second_finger.lift();
-  EXPECT_THAT(game.mixer.loops(), IsEmpty());
+  EXPECT_THAT(game.mixer.loops(), ElementsAre(kLaserHum)) << "the laser is still in the first finger's hand";
   player.lift();
+  EXPECT_THAT(game.mixer.loops(), IsEmpty());
 
   player.press(tray);
   player.press_back_key();

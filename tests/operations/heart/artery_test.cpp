@@ -89,13 +89,33 @@ TEST_F(HeartArtery, TheRingStaysOnPlacedScissorsWhenTheirHiddenTrayIsPickedUp) {
   EXPECT_FALSE(game.sees(kBlades.picture));
 }
 
-TEST_F(HeartArtery, ScissorsCaughtAfterTheLastCutStillGetHome) {
+// In the half second after the last cut the scissors can still be caught on their way back. They stay with
+// the finger that caught them, card and all, whatever another finger does, and only its lift sends them home.
+TEST_F(HeartArtery, ScissorsCaughtAfterTheLastCutStayInTheHandThatCaughtThem) {
+  constexpr char kScissorsCard[] = "Heart_Operation_Start_View_hit_2.png";
   play_until("second cut");
   tap_ring_beside(player, kPlacedScissors);
   player.grab(kBlades.picture);
   player.move({150, 500});
+  const Point in_hand = centre_of(kBlades.picture);
+  second_finger.press(in_hand);
+  second_finger.move({600, 700});
+  second_finger.lift();
+  EXPECT_THAT(centre_of(kBlades.picture), IsNear(in_hand)) << "taken by another finger";
+
   game.wait(0.6);
+  EXPECT_THAT(centre_of(kBlades.picture), IsNear(in_hand)) << "sent home by the end of the cuts";
+  EXPECT_TRUE(game.sees(kScissorsCard));
+  second_finger.tap(Point{700, 600});
+  game.wait(0.4);
+  EXPECT_THAT(centre_of(kBlades.picture), IsNear(in_hand)) << "let go by another finger";
+
   second_finger.grab(kNewTube.picture);
+  second_finger.move({600, 700});
+  player.move({200, 500});
+  EXPECT_THAT(centre_of(kBlades.picture), IsNear(in_hand + Point{50, 0}));
+  second_finger.lift();
+  player.lift();
   game.wait(0.4);
   EXPECT_THAT(centre_of(kBlades.picture), IsNear(kScissorsHome));
 }

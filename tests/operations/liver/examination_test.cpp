@@ -147,17 +147,21 @@ TEST_F(LiverExamination, AReleasedLampFollowsTheNextDragWhereverItStarts) {
   player.move({400, 411});
   EXPECT_THAT(lamp(), IsNear({600, 700}));
   EXPECT_TRUE(game.sees(kBeam));
+  EXPECT_FALSE(settings_show());
   player.lift();
+  EXPECT_TRUE(settings_show());
   game.wait(0.35);
   EXPECT_THAT(lamp(), IsNear(kLampHome));
 
-  // So soon after the last release it stays where it is left.
+  // So soon after the last release it stays where it is left, still in the hand, and the gear stays hidden.
   player.press({100, 500});
   player.move({700, 600});
   EXPECT_FALSE(game.sees(kBeam));
   player.lift();
+  EXPECT_FALSE(settings_show());
   game.wait(0.5);
   EXPECT_THAT(lamp(), IsNear({700, 600}));
+  EXPECT_FALSE(settings_show());
 
   player.press({100, 500});
   player.move({530, 411});
