@@ -2,7 +2,8 @@
 
 It runs in the speaking environment (see environment.py), not in the renderer's own interpreter:
 
-    python speaker.py '{"model": …, "config": …, "words": …, "pace": …, "noise": …, "noise_w": …, "seed": …}'
+    python speaker.py '{"model": …, "config": …, "words": …, "pace": …,
+                        "noise": …, "noise_w": …, "seed": …}'
 
 where "pace" is how long each sound is held (1 as the model was taught), and "noise" and "noise_w" how much the
 tone and the timing vary.

@@ -40,7 +40,8 @@ def settings():
 def model():
     """The voice's files, downloaded on first use. Raises environment.Unavailable when they can't be had."""
     voice = settings()["voice"]
-    model, config = environment.fetch(voice["repository"], voice["revision"], [voice["model"], voice["model"] + ".json"])
+    files = [voice["model"], voice["model"] + ".json"]
+    model, config = environment.fetch(voice["repository"], voice["revision"], files)
     return {"model": str(model), "config": str(config), "rate": json.loads(config.read_text())["audio"]["sample_rate"]}
 
 
