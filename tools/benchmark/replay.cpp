@@ -44,6 +44,9 @@ class Replay : private JavaSide {
     SDL_PumpEvents();
     app_.engine().platform.renderer.present(frame);
   }
+  const sdl::FrameReport& last_frame() {
+    return dynamic_cast<sdl::WindowRenderer&>(app_.engine().platform.renderer).last_frame();
+  }
 
   std::string step;
   // The level screen is visited once at first, and once after each operation.
@@ -65,9 +68,24 @@ class Replay : private JavaSide {
   GameApplication app_;
 };
 
+struct Timed {
+  double milliseconds;
+  double own_work;
+  sdl::FrameReport report;
+};
+
+// What took the time of a frame: the pictures that it waited for, or else the drawing or the game's own work.
+std::string cause_of(const Timed& frame) {
+  const double drawing = frame.milliseconds - frame.own_work - frame.report.decoding_ms;
+  if (frame.report.decoding_ms > std::max(drawing, frame.own_work)) {
+    return "decoding " + std::to_string(frame.report.pictures) + " pictures";
+  }
+  return drawing > frame.own_work ? "drawing" : "own work";
+}
+
 void time_frames(Replay& replay) {
   std::vector<double> own_work;
-  std::map<std::string, std::vector<double>> frames;
+  std::map<std::string, std::vector<Timed>> frames;
   replay.play_round([&] {
     Frame frame;
     const double work = bench::milliseconds_for([&] {
@@ -76,18 +94,31 @@ void time_frames(Replay& replay) {
     });
     const double drawing = bench::milliseconds_for([&] { replay.present(frame); });
     // The very first frame is the start, which has a figure of its own.
-    if (!own_work.empty()) frames[replay.step].push_back(work + drawing);
+    if (!own_work.empty()) frames[replay.step].push_back({work + drawing, work, replay.last_frame()});
     own_work.push_back(work);
   });
 
-  const auto report_worst = [&](const std::string& name, int percent) {
-    const auto figure = [percent](const auto& step) { return bench::percentile(step.second, percent); };
-    const auto& worst = *std::ranges::max_element(frames, {}, figure);
-    report(name, figure(worst));
-    report(name + "_where", worst.first);
+  // The step whose frames come highest at a percentile, and its frame at that percentile.
+  const auto worst = [&](int percent) {
+    const auto at = [percent](std::vector<Timed> step) {
+      std::ranges::sort(step, {}, &Timed::milliseconds);
+      return step.at((step.size() - 1) * percent / 100);
+    };
+    const auto& step =
+        *std::ranges::max_element(frames, {}, [&](const auto& step) { return at(step.second).milliseconds; });
+    return std::pair{step.first, at(step.second)};
   };
-  report_worst("busiest", 50);
-  report_worst("longest", 100);
+  const auto [busiest_where, busiest] = worst(50);
+  const auto [longest_where, longest] = worst(100);
+  const double screenful = kDesignSize.width * kDesignSize.height;
+  report("busiest", busiest.milliseconds);
+  report("busiest_where", busiest_where);
+  report("busiest_covered", busiest.report.tally.covered / screenful);
+  report("busiest_blended", busiest.report.tally.blended / screenful);
+  report("busiest_batches", busiest.report.tally.batches);
+  report("longest", longest.milliseconds);
+  report("longest_where", longest_where);
+  report("longest_cause", cause_of(longest));
   report("own_work", bench::percentile(own_work, 99));
   report("memory", bench::memory("VmHWM:"));
   report("timed_operations", replay.operations);

@@ -4,7 +4,6 @@
 #include <queue>
 
 #include "engine/log.h"
-#include "engine/sdl/picture.h"
 
 namespace engine::sdl {
 namespace {
@@ -18,7 +17,7 @@ Pixels decode_on_own_thread(const Path& file) {
   return pixels;
 }
 
-Image upload(const Pixels& pixels, SDL_Renderer& renderer) {
+Image upload(Pixels pixels, SDL_Renderer& renderer) {
   if (!pixels.surface) return {};
   const auto [x, y, width, height] = pixels.part;
   TextureHandle texture(
@@ -27,7 +26,10 @@ Image upload(const Pixels& pixels, SDL_Renderer& renderer) {
   const Uint8* corner = static_cast<const Uint8*>(whole.pixels) + y * whole.pitch + x * 4;
   if (SDL_UpdateTexture(texture.get(), nullptr, corner, whole.pitch) != 0) return {};
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {std::move(texture), {float(x), float(y), float(width), float(height)}, pixels.opaque};
+  return {std::move(texture),
+          {float(x), float(y), float(width), float(height)},
+          pixels.opaque,
+          std::move(pixels.patches)};
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ std::unique_ptr<Texture> Gallery::add(const Path& file, Size size) {
   return std::make_unique<Entry>(*this, file, size);
 }
 
-void Gallery::prepare(const Frame& frame, SDL_Renderer& renderer) {
+int Gallery::prepare(const Frame& frame, SDL_Renderer& renderer) {
   std::vector<const Entry*> newcomers;
   for (const Pass& pass : frame.passes) {
     for (const Quad& quad : pass.quads) {
@@ -61,6 +63,7 @@ void Gallery::prepare(const Frame& frame, SDL_Renderer& renderer) {
   for (const Entry* entry : newcomers) {
     if (!images_[entry].texture) warn("cannot load picture " + entry->name());
   }
+  return static_cast<int>(newcomers.size());
 }
 
 // A scene's first frame brings dozens of pictures, so a few are decoded ahead while one is uploaded.

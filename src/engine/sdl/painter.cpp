@@ -15,18 +15,27 @@ bool is_software(SDL_Renderer& renderer) {
 
 int rounded(float value) { return static_cast<int>(std::lround(value)); }
 
-bool covers(const Quad& quad, const Rect& box) {
+bool is_upright(const Quad& quad) {
   const auto [lower_left, lower_right, upper_right, upper_left] = quad.corners;
-  return lower_left.y == lower_right.y && lower_left.x == upper_left.x && lower_left.x <= box.x &&
-         lower_left.y <= box.y && upper_right.x >= box.right() && upper_right.y >= box.top();
+  return lower_left.y == lower_right.y && upper_left.y == upper_right.y && lower_left.x == upper_left.x &&
+         lower_right.x == upper_right.x;
 }
 
-// The quad's corners with their places in the image, drawn in to what the image holds of its window.
-std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect& part,
-                                              const Transform& to_surface) {
+bool covers(const Quad& quad, const Rect& box) {
+  const auto [lower_left, lower_right, upper_right, upper_left] = quad.corners;
+  return is_upright(quad) && lower_left.x <= box.x && lower_left.y <= box.y && upper_right.x >= box.right() &&
+         upper_right.y >= box.top();
+}
+
+// The corners of the part of a quad that shows `region` of its picture, with their places in `part`, which is
+// what the texture holds of the picture. Nothing where the region is outside the quad's window.
+std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect& region,
+                                              const SDL_FRect& part, const Transform& to_surface) {
   const Rect& window = quad.window;
-  const float left = std::max(window.x, part.x), right = std::min(window.x + window.width, part.x + part.w);
-  const float top = std::max(window.y, part.y), bottom = std::min(window.y + window.height, part.y + part.h);
+  const float left = std::max(window.x, region.x),
+              right = std::min(window.x + window.width, region.x + region.w);
+  const float top = std::max(window.y, region.y),
+              bottom = std::min(window.y + window.height, region.y + region.h);
   if (left >= right || top >= bottom) return std::nullopt;
 
   const auto [lower_left, lower_right, upper_right, upper_left] = quad.corners;
@@ -39,6 +48,27 @@ std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect&
                       {(x - part.x) / part.w, (y - part.y) / part.h}};
   };
   return std::array{vertex(left, bottom), vertex(right, bottom), vertex(right, top), vertex(left, top)};
+}
+
+SDL_FRect to_float(const SDL_Rect& box) { return {float(box.x), float(box.y), float(box.w), float(box.h)}; }
+
+// The pixels of a clip box that a quad covers: exactly for an upright quad, near enough for a turned one.
+double area_within(const std::array<SDL_Vertex, 4>& corners, const SDL_Rect& clip) {
+  const auto [lower_left, lower_right, upper_right, upper_left] = corners;
+  const auto [left, right] = std::minmax(
+      {lower_left.position.x, lower_right.position.x, upper_right.position.x, upper_left.position.x});
+  const auto [top, bottom] = std::minmax(
+      {lower_left.position.y, lower_right.position.y, upper_right.position.y, upper_left.position.y});
+  const double box = (double(right) - left) * (double(bottom) - top);
+  if (box <= 0) return 0;
+  const double across_x = upper_right.position.x - upper_left.position.x,
+               across_y = upper_right.position.y - upper_left.position.y,
+               down_x = lower_left.position.x - upper_left.position.x,
+               down_y = lower_left.position.y - upper_left.position.y;
+  const double width = std::min<double>(right, clip.x + clip.w) - std::max<double>(left, clip.x);
+  const double height = std::min<double>(bottom, clip.y + clip.h) - std::max<double>(top, clip.y);
+  if (width <= 0 || height <= 0) return 0;
+  return std::abs(across_x * down_y - across_y * down_x) * width * height / box;
 }
 
 }  // namespace
@@ -54,6 +84,7 @@ Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, co
 void Painter::paint(const Pass& pass) {
   const SDL_Rect clip = to_pixels(pass.clip);
   if (SDL_RectEmpty(&clip)) return;
+  clip_ = clip;
   SDL_RenderSetClipRect(&renderer_, &clip);
 
   // Nothing behind a backdrop is drawn: without a graphics card, each screenful of pixels counts.
@@ -64,6 +95,7 @@ void Painter::paint(const Pass& pass) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(&renderer_, &clip);
+    tally_.covered += double(clip.w) * clip.h;
   } else {
     paint(*backdrop);
   }
@@ -88,11 +120,30 @@ void Painter::paint(const Quad& quad) {
   const Image& image = quad.texture ? gallery_[*quad.texture] : kPlain;
   Quad shown = quad;
   if (!quad.texture) shown.window = {0, 0, 1, 1};
-  const std::optional<Corners> corners = crop(shown, image.part, to_surface_);
-  if (!corners) return;
+  // Patches of a turned quad would meet on slanted edges, where rounding may leave a pixel out or draw it
+  // twice. The software renderer draws rectangles, whose rounded edges would not meet either.
+  if (software_ || image.patches.empty() || !is_upright(quad)) {
+    draw(shown, image.part, image, is_solid(quad) && !software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return;
+  }
+  // Patches don't overlap, so the opaque ones may go first, as one batch.
+  const bool faded = quad.opacity < 255;
+  for (const Patch& patch : image.patches) {
+    if (patch.opaque && !faded) draw(shown, to_float(patch.box), image, SDL_BLENDMODE_NONE);
+  }
+  for (const Patch& patch : image.patches) {
+    if (!patch.opaque || faded) draw(shown, to_float(patch.box), image, SDL_BLENDMODE_BLEND);
+  }
+}
 
-  const Brush brush{image.texture.get(),
-                    is_solid(quad) && !software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+void Painter::draw(const Quad& quad, const SDL_FRect& region, const Image& image, SDL_BlendMode blend) {
+  const std::optional<Corners> corners = crop(quad, region, image.part, to_surface_);
+  if (!corners) return;
+  const double area = area_within(*corners, clip_);
+  tally_.covered += area;
+  if (blend != SDL_BLENDMODE_NONE) tally_.blended += area;
+
+  const Brush brush{image.texture.get(), blend};
   if (brush != brush_) flush();
   brush_ = brush;
   // SDL 2.26's software renderer crashes on some triangles, so it is given rectangles only.
@@ -115,6 +166,7 @@ void Painter::flush() {
   if (brush_.texture) SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
   SDL_RenderGeometry(&renderer_, brush_.texture, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
   batch_.clear();
+  ++tally_.batches;
 }
 
 // A turned quad in a stretched window is slanted, which a rectangle can only come close to.

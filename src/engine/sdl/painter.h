@@ -4,6 +4,15 @@
 
 namespace engine::sdl {
 
+// What a frame took to draw, in pixels of the surface.
+struct Tally {
+  double covered = 0;
+  // Those of `covered` that were blended.
+  double blended = 0;
+  // Calls to draw.
+  int batches = 0;
+};
+
 // Draws passes on whatever an SDL renderer's target is, with the design size stretched over the `surface` box
 // of its pixels.
 class Painter {
@@ -14,6 +23,7 @@ class Painter {
   void paint(const Pass& pass);
   // The pixels that a box in design units covers.
   SDL_Rect to_pixels(const Rect& box) const;
+  const Tally& tally() const { return tally_; }
 
  private:
   using Corners = std::array<SDL_Vertex, 4>;
@@ -28,6 +38,8 @@ class Painter {
 
   bool is_solid(const Quad& quad) const;
   void paint(const Quad& quad);
+  // Paints the part of a quad that shows `region` of its picture.
+  void draw(const Quad& quad, const SDL_FRect& region, const Image& image, SDL_BlendMode blend);
   void add_to_batch(const Corners& corners);
   void flush();
   void copy_in_software(const Corners& corners, const Image& image);
@@ -39,6 +51,8 @@ class Painter {
   bool software_;
   Brush brush_;
   std::vector<SDL_Vertex> batch_;
+  SDL_Rect clip_{};
+  Tally tally_;
 };
 
 }  // namespace engine::sdl

@@ -49,6 +49,60 @@ SDL_Rect visible_part(const SDL_Surface& surface) {
   return SDL_IntersectRect(&part, &whole, &part) ? part : SDL_Rect{0, 0, 1, 1};
 }
 
+// Whether the pixels of a box, and those that filtering reaches from it, are all clear, all opaque, or mixed.
+enum class Cover { kClear, kOpaque, kMixed };
+
+Cover cover_of(const SDL_Surface& surface, const SDL_Rect& box) {
+  const SDL_Rect whole{0, 0, surface.w, surface.h}, wider{box.x - 1, box.y - 1, box.w + 2, box.h + 2};
+  SDL_Rect reach;
+  SDL_IntersectRect(&wider, &whole, &reach);
+  Uint32 lowest = kAlpha, highest = 0;
+  for (int y = reach.y; y < reach.y + reach.h; ++y) {
+    for (const Uint32 pixel : row(surface, y).subspan(reach.x, reach.w)) {
+      lowest = std::min(lowest, pixel & kAlpha);
+      highest = std::max(highest, pixel & kAlpha);
+    }
+  }
+  return highest == 0 ? Cover::kClear : lowest == kAlpha ? Cover::kOpaque : Cover::kMixed;
+}
+
+// Cells of the part in a grid, clear ones left out, and the rest joined where they line up.
+std::vector<Patch> patches_of(const SDL_Surface& surface, const SDL_Rect& part) {
+  constexpr int kCell = 32;
+  std::vector<Patch> patches;
+  for (int y = part.y; y < part.y + part.h; y += kCell) {
+    const std::size_t this_row = patches.size();
+    const int height = std::min(kCell, part.y + part.h - y);
+    for (int x = part.x; x < part.x + part.w; x += kCell) {
+      const SDL_Rect cell{x, y, std::min(kCell, part.x + part.w - x), height};
+      const Cover cover = cover_of(surface, cell);
+      if (cover == Cover::kClear) continue;
+      const Patch patch{cell, cover == Cover::kOpaque};
+      Patch* left = patches.size() > this_row ? &patches.back() : nullptr;
+      if (left && left->opaque == patch.opaque && left->box.x + left->box.w == x) {
+        left->box.w += cell.w;
+      } else {
+        patches.push_back(patch);
+      }
+    }
+    // A run of the row that has one of the same width and kind just above it lengthens that one.
+    for (std::size_t index = this_row; index < patches.size();) {
+      const Patch& patch = patches[index];
+      const auto above = std::find_if(patches.begin(), patches.begin() + this_row, [&](const Patch& it) {
+        return it.opaque == patch.opaque && it.box.x == patch.box.x && it.box.w == patch.box.w &&
+               it.box.y + it.box.h == y;
+      });
+      if (above == patches.begin() + this_row) {
+        ++index;
+        continue;
+      }
+      above->box.h += height;
+      patches.erase(patches.begin() + index);
+    }
+  }
+  return patches;
+}
+
 }  // namespace
 
 Pixels decode_picture(const Path& file) {
@@ -60,7 +114,8 @@ Pixels decode_picture(const Path& file) {
   if (!surface) return {};
   const SDL_Rect part = visible_part(*surface);
   const bool opaque = is_opaque(*surface);
-  return {std::move(surface), part, opaque};
+  std::vector<Patch> patches = patches_of(*surface, part);
+  return {std::move(surface), part, opaque, std::move(patches)};
 }
 
 bool write_png(SDL_Surface& surface, const Path& file) {

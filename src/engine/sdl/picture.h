@@ -1,9 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/platform.h"
 #include "engine/sdl/handles.h"
 
 namespace engine::sdl {
+
+// A part of a picture that is worth a quad of its own.
+struct Patch {
+  // In pixels from the picture's top left corner.
+  SDL_Rect box{};
+  // Its pixels, and all that filtering reaches from them, are opaque: it can be copied without blending.
+  bool opaque = false;
+};
 
 // A decoded picture.
 struct Pixels {
@@ -12,6 +22,8 @@ struct Pixels {
   // All but its clear margins, which would only cost memory and time. From the top left corner.
   SDL_Rect part{};
   bool opaque = false;
+  // They tile `part` but for its clear stretches, row by row from the top.
+  std::vector<Patch> patches;
 };
 
 // Decodes a PNG or JPEG file. Any thread may call it.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/sdl/painter.h"
 #include "engine/sdl/picture.h"
 
 namespace engine::sdl {
@@ -79,10 +78,14 @@ void WindowRenderer::clear(SDL_Point size, const SDL_Rect& picture) {
 
 void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point size, const SDL_Rect& picture) {
   SDL_Renderer* renderer = renderer_.get();
-  gallery_.prepare(frame, *renderer);
+  const Uint64 start = SDL_GetPerformanceCounter();
+  last_frame_.pictures = gallery_.prepare(frame, *renderer);
+  last_frame_.decoding_ms =
+      double(SDL_GetPerformanceCounter() - start) * 1000 / SDL_GetPerformanceFrequency();
   SDL_SetRenderTarget(renderer, target);
   clear(size, picture);
 
+  last_frame_.tally = {};
   Painter painter(*renderer, gallery_, frame.size, picture);
   TextureHandle sheet = std::move(sheet_);
   for (const Pass& pass : frame.passes) {
@@ -98,9 +101,14 @@ void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point siz
     SDL_SetTextureBlendMode(sheet.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(sheet.get(), static_cast<Uint8>(std::max(pass.opacity, 0.0f) * 255 + 0.5f));
     SDL_RenderCopy(renderer, sheet.get(), &clip, &clip);
+    last_frame_.tally.covered += double(clip.w) * clip.h;
+    last_frame_.tally.blended += double(clip.w) * clip.h;
   }
   if (std::ranges::any_of(frame.passes, [](const Pass& pass) { return pass.opacity < 1; }))
     sheet_ = std::move(sheet);
+  last_frame_.tally.covered += painter.tally().covered;
+  last_frame_.tally.blended += painter.tally().blended;
+  last_frame_.tally.batches += painter.tally().batches;
 }
 
 std::unique_ptr<Renderer> make_off_screen_renderer(Size size) {

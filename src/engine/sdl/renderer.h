@@ -1,9 +1,18 @@
 #pragma once
 
 #include "engine/sdl/gallery.h"
+#include "engine/sdl/painter.h"
 #include "engine/sdl/window.h"
 
 namespace engine::sdl {
+
+// How the last frame was drawn.
+struct FrameReport {
+  Tally tally;
+  // Pictures decoded for it, and the time that it waited for them.
+  int pictures = 0;
+  double decoding_ms = 0;
+};
 
 // Draws in a window: through OpenGL or OpenGL ES where there is one, and in software where there isn't.
 class WindowRenderer : public Renderer {
@@ -16,6 +25,7 @@ class WindowRenderer : public Renderer {
   void present(const Frame& frame) override;
   bool save_png(const Frame& frame, const Path& file) override;
   void restore() override;
+  const FrameReport& last_frame() const { return last_frame_; }
 
  private:
   void open();
@@ -29,6 +39,7 @@ class WindowRenderer : public Renderer {
   Gallery gallery_;
   // Where a pass that fades is put together. Kept only while there is one.
   TextureHandle sheet_;
+  FrameReport last_frame_;
 };
 
 // The same renderer in a window that nobody sees. It needs no display.

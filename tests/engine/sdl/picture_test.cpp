@@ -19,6 +19,41 @@ TEST(Pictures, EveryPictureOfTheGameDecodesWithinItsStatedSize) {
   }
 }
 
+// Filtering blends each pixel with its neighbours, so everything next to a pixel that shows must be drawn
+// too.
+TEST(Pictures, PatchesCoverAllThatFilteringReachesOnceAndOpaqueOnesAreOpaqueThroughout) {
+  for (const Path& file : fs::directory_iterator(assets_folder() / "pictures")) {
+    SCOPED_TRACE(file);
+    const sdl::Pixels pixels = sdl::decode_picture(file);
+    const SDL_Surface& surface = *pixels.surface;
+    const auto alpha = [&](int x, int y) {
+      return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x] >> 24;
+    };
+    std::vector<int> cover(std::size_t(surface.w) * surface.h);
+    for (const auto& [box, opaque] : pixels.patches) {
+      for (int y = std::max(box.y - 1, 0); opaque && y < std::min(box.y + box.h + 1, surface.h); ++y) {
+        for (int x = std::max(box.x - 1, 0); x < std::min(box.x + box.w + 1, surface.w); ++x) {
+          ASSERT_EQ(alpha(x, y), 255u) << x << ", " << y;
+        }
+      }
+      for (int y = box.y; y < box.y + box.h; ++y) {
+        for (int x = box.x; x < box.x + box.w; ++x) ++cover[y * surface.w + x];
+      }
+    }
+    ASSERT_LE(std::ranges::max(cover), 1);
+    for (int y = 0; y < surface.h; ++y) {
+      for (int x = 0; x < surface.w; ++x) {
+        if (alpha(x, y) == 0) continue;
+        for (int near_y = std::max(y - 1, 0); near_y < std::min(y + 2, surface.h); ++near_y) {
+          for (int near_x = std::max(x - 1, 0); near_x < std::min(x + 2, surface.w); ++near_x) {
+            ASSERT_EQ(cover[near_y * surface.w + near_x], 1) << near_x << ", " << near_y;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Pictures, OneThatBreaksOffCostsAWarningAndShowsNothing) {
   const ScratchFolder assets;
   fs::copy(assets_folder(), assets.path(), fs::copy_options::recursive);

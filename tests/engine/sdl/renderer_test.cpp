@@ -120,6 +120,22 @@ TEST_P(RendererTest, ClipsAPassAndFadesItAsOnePicture) {
   EXPECT_THAT(at(5, 5), IsColor(0xff00007fu));
 }
 
+TEST_P(RendererTest, CountsThePixelsThatItCoversAndThoseThatItBlends) {
+  // A white square of 10 in the middle of 40 by 40 clear pixels, and pixels around it for filtering.
+  const auto patch = picture("patch.png", {{{15, 15, 10, 10}, kWhite}});
+  add({}, {50, 50}, 3);
+  add({.opacity = 128}, {50, 50}, {0.5, 0.5});
+  add({patch.get()}, {50, 50});
+  add_pass(Rect::of(kSize), 0.5);
+  add({}, {50, 50}, 3);
+  renderer->present(frame);
+  const Tally tally = dynamic_cast<WindowRenderer&>(*renderer).last_frame().tally;
+  const double covered = 2 * 100 * 100 + 20 * 20 + 12 * 12 + 100 * 100;
+  EXPECT_NEAR(tally.covered, covered, 1);
+  // The software renderer blends all that it draws.
+  EXPECT_NEAR(tally.blended, GetParam() == std::string("software") ? covered : covered - 2 * 100 * 100, 1);
+}
+
 TEST_P(RendererTest, KeepsItsTexturesThroughALostContext) {
   add({flag.get()}, {50, 50});
   renderer->present(frame);
