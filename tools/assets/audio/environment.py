@@ -30,8 +30,7 @@ def python(purpose):
     pip = [interpreter, "-m", "pip", "install", "--quiet", "--disable-pip-version-check", "-r", requirements]
     result = subprocess.run([str(word) for word in pip], capture_output=True, text=True)
     if result.returncode != 0:
-        last = (result.stderr.strip().splitlines() or ["pip failed"])[-1]
-        raise Unavailable(f"the packages for {purpose} could not be installed ({last.strip()})")
+        raise Unavailable(f"the packages for {purpose} could not be installed ({last_line(result)})")
     stamp.write_text(requirements.read_text())
     return interpreter
 
@@ -47,6 +46,10 @@ def fetch(repository, revision, files):
     request = json.dumps([repository, revision, files])
     result = subprocess.run([str(python("speaking")), "-c", script, request], capture_output=True, text=True)
     if result.returncode != 0:
-        last = (result.stderr.strip().splitlines() or ["no answer"])[-1]
-        raise Unavailable(f"the model {repository} at {revision[:12]} could not be downloaded ({last.strip()[:160]})")
+        raise Unavailable(f"the model {repository} at {revision[:12]} could not be downloaded ({last_line(result)})")
     return [Path(path) for path in json.loads(result.stdout)]
+
+
+def last_line(result):
+    """What a failed command said last, which is what went wrong, cut to fit on the user's line."""
+    return (result.stderr.strip().splitlines() or ["no answer"])[-1].strip()[:160]

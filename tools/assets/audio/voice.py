@@ -32,6 +32,7 @@ def line(name, seconds, words):
     return Sound(name, Kind.VOICE, source, render, within=float(seconds), words=words)
 
 
+@cache
 def settings():
     return tomllib.loads(SPEAKER.read_text())
 

@@ -69,9 +69,11 @@ def pile_up(samples, buffer):
 
 
 def check_voice(lines, beside):
-    words = [line.words for line in lines]
-    heard = listen([decode(line) for line in lines], words)
-    earlier = listen([as_committed(beside, line) for line in lines], words) if beside else [None] * len(lines)
+    # Both voices in one hearing, so that the listeners are loaded once.
+    recordings = [decode(line) for line in lines] + [as_committed(beside, line) for line in lines if beside]
+    words = [line.words for line in lines] * (2 if beside else 1)
+    heard = listen(recordings, words)
+    heard, earlier = heard[: len(lines)], heard[len(lines) :] or [None] * len(lines)
     print(f"VOICE  {'naturalness':>11} {'overall':>7} {'wrong':>5}" + (f"   at {beside}" if beside else ""))
     for line, now, then in zip(lines, heard, earlier):
         print(f"VOICE  {figures(now)}" + (f"   {figures(then)}" if then else "") + f"  {line.name}")
