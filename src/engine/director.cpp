@@ -26,6 +26,16 @@ void Director::drop_covered_scenes() {
   if (!stack_.empty()) stack_.erase(stack_.begin(), stack_.end() - 1);
 }
 
+void Director::foresee(const Node& node) {
+  Frame frame{.size = design_size_};
+  // Wherever it is now, with no clip to leave anything out.
+  constexpr float kEverywhere = 1e6;
+  node.draw_contents(
+      frame.passes.emplace_back(Pass{.clip = {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere}}),
+      {});
+  renderer_.ready_for(frame);
+}
+
 int Director::advance(Seconds elapsed) {
   if (paused_) return 0;
   backlog_ = std::min(backlog_ + elapsed, kMostTicksAtOnce * frame_interval_);

@@ -32,6 +32,9 @@ class Director {
   void pop_scene();
   // Destroys the scenes under the running one.
   void drop_covered_scenes();
+  // Has the pictures of a node that is about to come in decoded meanwhile, as they will be once it shows in
+  // full.
+  void foresee(const Node& node);
   void set_change_hook(ChangeHook hook) { change_hook_ = std::move(hook); }
 
   // The top of the stack, which may be a transition; null before the first tick.

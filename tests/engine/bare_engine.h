@@ -13,9 +13,16 @@ inline constexpr char kSquare[] = "Indication.png";
 
 // Shows nothing, and has the pictures of a frame that is still to come ready when the test says so.
 struct SlowRenderer : NullRenderer {
-  bool ready_for(const Frame&) override { return pictures_ready; }
+  bool ready_for(const Frame& frame) override {
+    for (const Pass& pass : frame.passes) {
+      for (const Quad& quad : pass.quads) asked_for.push_back(quad.texture->name());
+    }
+    return pictures_ready;
+  }
 
   bool pictures_ready = true;
+  // The pictures of every frame to come that it was asked about.
+  std::vector<std::string> asked_for;
 };
 
 // The engine without the game, showing one empty scene of 768 by 1024 on a surface of the same size.

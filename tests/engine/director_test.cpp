@@ -196,6 +196,15 @@ TEST_F(Direction, IncomingSceneWaitsForItsPicturesAQuarterOfASecondAtMost) {
   EXPECT_FALSE(shows(kSquare));
 }
 
+TEST_F(Direction, ForeseesTheVisiblePicturesOfANodeThatIsStillShrunkOrHidden) {
+  Layer* coming = add_container(scene(), 0, 0);
+  coming->hide();
+  add_sprite(*coming, kSquare, {.at = {-2000, 0}});
+  add_sprite(*coming, "Done_Button.png", {.hidden = true});
+  director().foresee(*coming);
+  EXPECT_THAT(renderer.asked_for, ElementsAre(kSquare));
+}
+
 TEST_F(Direction, TexturesGoWithTheirScene) {
   add_sprite(scene(), kSquare, {});
   const std::weak_ptr<Texture> texture = textures().get(kSquare);

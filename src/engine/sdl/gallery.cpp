@@ -17,7 +17,7 @@ namespace {
 
 // The decoders' threads. More would only take turns with Mesa's, which draw.
 constexpr unsigned kThreads = 4;
-// Making images of a frame that is still to come may take this long in one call.
+// Making images of pictures that are not due yet may take this long in one call.
 constexpr double kUploadMilliseconds = 2;
 
 double milliseconds_since(Uint64 start) {
@@ -117,7 +117,10 @@ class Gallery::Entry : public Texture {
  public:
   Entry(Gallery& gallery, const Path& path, Size size)
       : Texture(path.filename(), size), file(path), gallery_(gallery) {}
-  ~Entry() override { gallery_.images_.erase(this); }
+  ~Entry() override {
+    gallery_.images_.erase(this);
+    std::erase(gallery_.ahead_, this);
+  }
 
   const Path file;
   // Under way while the picture has no image.
@@ -142,21 +145,31 @@ int Gallery::prepare(const Frame& frame, SDL_Renderer& renderer) {
     if (!entry->job) entry->job = decoder_->decode(entry->file);
   }
   for (Entry* entry : entries) make_image(*entry, renderer);
+  make_ready({}, SDL_GetPerformanceCounter(), renderer);
   return static_cast<int>(entries.size());
 }
 
 bool Gallery::ready_for(const Frame& frame, SDL_Renderer& renderer) {
   const Uint64 start = SDL_GetPerformanceCounter();
-  bool ready = true;
-  for (Entry* entry : newcomers(frame)) {
-    if (!entry->job) entry->job = decoder_->decode(entry->file);
-    if (entry->job->done() && milliseconds_since(start) < kUploadMilliseconds) {
-      make_image(*entry, renderer);
+  const std::vector<Entry*> entries = newcomers(frame);
+  for (Entry* entry : entries) {
+    if (entry->job) continue;
+    entry->job = decoder_->decode(entry->file);
+    ahead_.push_back(entry);
+  }
+  return make_ready(entries, start, renderer);
+}
+
+bool Gallery::make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_Renderer& renderer) {
+  for (std::size_t index = 0; index < ahead_.size() && milliseconds_since(start) < kUploadMilliseconds;) {
+    Entry& entry = *ahead_[index];
+    if (entry.job->done()) {
+      make_image(entry, renderer);
     } else {
-      ready = false;
+      ++index;
     }
   }
-  return ready;
+  return std::ranges::all_of(entries, [this](const Entry* entry) { return images_.contains(entry); });
 }
 
 std::vector<Gallery::Entry*> Gallery::newcomers(const Frame& frame) const {
@@ -173,6 +186,7 @@ std::vector<Gallery::Entry*> Gallery::newcomers(const Frame& frame) const {
 }
 
 void Gallery::make_image(Entry& entry, SDL_Renderer& renderer) {
+  std::erase(ahead_, &entry);
   Image& image = images_[&entry] = upload(std::exchange(entry.job, nullptr)->take(), renderer);
   if (!image.texture) warn("cannot load picture " + entry.name());
 }
