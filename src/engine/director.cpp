@@ -103,7 +103,6 @@ void Director::look_ahead() {
   if (!waiting_) return;
   auto* transition = dynamic_cast<TransitionScene*>(running_scene());
   if (!transition || transition->incoming_due()) waited_ += frame_interval_;
-  if (leaving_) leaving_->advance_actions(frame_interval_);
   if (waited_ + kClockTolerance < kLongestWait &&
       !ready_to_show(transition ? transition->incoming() : *running_scene()))
     return;

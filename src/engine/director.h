@@ -23,9 +23,9 @@ class Director {
   void set_frame_interval(Seconds interval) { frame_interval_ = interval; }
 
   // A change that is asked for happens before the next tick, and the last request wins. Until the pictures
-  // of the scene that comes in are ready, for a moment at most, the screen shows what it showed before:
-  // the scene that was replaced or covered, or the transition without the incoming scene. The game itself
-  // goes on as if they were there.
+  // of the scene that comes in are ready, for a moment at most, the screen shows what it showed before: the
+  // scene that was replaced or covered, standing still, or the transition without the incoming scene. The
+  // game itself goes on as if they were there.
   void replace_scene(ScenePtr scene, Transition transition = {});
   // The covered scene stands still until it is on top again.
   void push_scene(ScenePtr scene);
