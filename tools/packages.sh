@@ -2,7 +2,7 @@
 
 # What it takes to build the game, to draw with OpenGL, and to open a shared picture.
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfaad-dev
-  libpugixml-dev libgl1 libegl1 libgles2 libgl1-mesa-dri xdg-utils)
+  libpng-dev libpugixml-dev libgl1 libegl1 libgles2 libgl1-mesa-dri xdg-utils)
 # What the tests and the benchmark need besides.
 test_packages=(clang-format libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool libxtst-dev)
 

@@ -8,6 +8,9 @@ namespace engine {
 namespace {
 
 constexpr int kMostTicksAtOnce = 4;
+// The longest that an incoming scene is kept off the screen while its pictures are decoded. It takes a few
+// hundredths of a second even for the largest scenes, where the game runs in real time.
+constexpr Seconds kLongestWait = 0.25;
 
 }  // namespace
 
@@ -23,6 +26,16 @@ void Director::drop_covered_scenes() {
   if (!stack_.empty()) stack_.erase(stack_.begin(), stack_.end() - 1);
 }
 
+void Director::foresee(const Node& node) {
+  Frame frame{.size = design_size_};
+  // Wherever it is now, with no clip to leave anything out.
+  constexpr float kEverywhere = 1e6;
+  node.draw_contents(
+      frame.passes.emplace_back(Pass{.clip = {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere}}),
+      {});
+  renderer_.ready_for(frame);
+}
+
 int Director::advance(Seconds elapsed) {
   if (paused_) return 0;
   backlog_ = std::min(backlog_ + elapsed, kMostTicksAtOnce * frame_interval_);
@@ -34,11 +47,12 @@ int Director::advance(Seconds elapsed) {
 void Director::tick() {
   change_scenes();
   if (Scene* scene = running_scene()) scene->tick(frame_interval_);
+  look_ahead();
 }
 
 Frame Director::compose() const {
   Frame frame{.size = design_size_};
-  if (const Scene* scene = running_scene()) scene->compose(frame, {}, 1);
+  if (const Scene* scene = stand_in_ ? stand_in_ : running_scene()) scene->compose(frame, {}, 1);
   return frame;
 }
 
@@ -52,13 +66,16 @@ void Director::change_scenes() {
   std::optional<Request> request = std::exchange(request_, std::nullopt);
   auto* transition = dynamic_cast<TransitionScene*>(running_scene());
   if (transition && (transition->finished() || request)) {
-    carry_out({Request::Kind::kReplace, transition->take_incoming()});
+    carry_out({Request::Kind::kReplace, transition->take_incoming(), {}, true});
   }
   if (request) carry_out(std::move(*request));
 }
 
 void Director::carry_out(Request request) {
   Scene* outgoing = running_scene();
+  waiting_ = false;
+  stand_in_ = nullptr;
+  leaving_.reset();
   if (request.kind == Request::Kind::kPop) {
     if (stack_.size() < 2) return;
     stack_.pop_back();
@@ -68,12 +85,41 @@ void Director::carry_out(Request request) {
     if (top && request.transition.duration > 0) {
       request.scene =
           std::make_unique<TransitionScene>(request.transition, std::move(top), std::move(request.scene));
+      waiting_ = true;
+    } else if (outgoing && !request.shown && !ready_to_show(*request.scene)) {
+      waiting_ = true;
+      stand_in_ = outgoing;
     }
+    waited_ = 0;
     if (change_hook_) change_hook_(outgoing, *request.scene);
-    top = std::move(request.scene);
+    ScenePtr replaced = std::exchange(top, std::move(request.scene));
+    if (stand_in_) leaving_ = std::move(replaced);
   }
   running_scene()->announce_arrival();
   textures_.drop_unused();
+}
+
+void Director::look_ahead() {
+  if (!waiting_) return;
+  auto* transition = dynamic_cast<TransitionScene*>(running_scene());
+  if (!transition || transition->incoming_due()) waited_ += frame_interval_;
+  if (waited_ + kClockTolerance < kLongestWait &&
+      !ready_to_show(transition ? transition->incoming() : *running_scene()))
+    return;
+
+  if (transition) transition->reveal_incoming();
+  waiting_ = false;
+  stand_in_ = nullptr;
+  if (leaving_) {
+    leaving_.reset();
+    textures_.drop_unused();
+  }
+}
+
+bool Director::ready_to_show(const Scene& scene) const {
+  Frame frame{.size = design_size_};
+  scene.compose(frame, {}, 1);
+  return renderer_.ready_for(frame);
 }
 
 }  // namespace engine

@@ -22,13 +22,19 @@ class Director {
   Seconds frame_interval() const { return frame_interval_; }
   void set_frame_interval(Seconds interval) { frame_interval_ = interval; }
 
-  // A change that is asked for happens before the next tick, and the last request wins.
+  // A change that is asked for happens before the next tick, and the last request wins. Until the pictures
+  // of the scene that comes in are ready, for a moment at most, the screen shows what it showed before: the
+  // scene that was replaced or covered, standing still, or the transition without the incoming scene. The
+  // game itself goes on as if they were there.
   void replace_scene(ScenePtr scene, Transition transition = {});
   // The covered scene stands still until it is on top again.
   void push_scene(ScenePtr scene);
   void pop_scene();
   // Destroys the scenes under the running one.
   void drop_covered_scenes();
+  // Has the pictures of a node that is about to come in decoded meanwhile, as they will be once it shows in
+  // full.
+  void foresee(const Node& node);
   void set_change_hook(ChangeHook hook) { change_hook_ = std::move(hook); }
 
   // The top of the stack, which may be a transition; null before the first tick.
@@ -59,10 +65,15 @@ class Director {
     Kind kind;
     ScenePtr scene;
     Transition transition;
+    // The scene has shown already, as a transition's.
+    bool shown = false;
   };
 
   void change_scenes();
   void carry_out(Request request);
+  // Shows the incoming scene once its pictures are ready, or once it has waited long enough.
+  void look_ahead();
+  bool ready_to_show(const Scene& scene) const;
 
   Renderer& renderer_;
   TextureCache& textures_;
@@ -73,6 +84,13 @@ class Director {
   ChangeHook change_hook_;
   std::vector<ScenePtr> stack_;
   std::optional<Request> request_;
+  // Whether the running scene, or the one that its transition brings in, waits for its pictures.
+  bool waiting_ = false;
+  Seconds waited_ = 0;
+  // What shows in place of the running scene meanwhile, if anything: the scene that it covers, or `leaving_`.
+  const Scene* stand_in_ = nullptr;
+  // The scene that it replaced, which lives on until then.
+  ScenePtr leaving_;
 };
 
 }  // namespace engine

@@ -66,7 +66,10 @@ void Node::advance(Seconds elapsed) {
 
 void Node::draw_tree(Pass& pass, const Transform& parent_to_window) const {
   if (!visible_ || scale_.x == 0 || scale_.y == 0) return;
-  const Transform transform = parent_to_window * to_parent();
+  draw_contents(pass, parent_to_window * to_parent());
+}
+
+void Node::draw_contents(Pass& pass, const Transform& transform) const {
   auto child = children_.begin();
   for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->draw_tree(pass, transform);
   draw(pass, transform);

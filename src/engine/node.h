@@ -96,6 +96,8 @@ class Node {
 
   // Adds the quads of this node and its children to a pass.
   void draw_tree(Pass& pass, const Transform& parent_to_window) const;
+  // The same, whether the node itself is hidden or shrunk to nothing or not, as placed by `to_window`.
+  void draw_contents(Pass& pass, const Transform& to_window) const;
   // This node and all below it, hidden or not, back to front.
   std::vector<Node*> tree();
 

@@ -11,6 +11,7 @@ class NullRenderer : public Renderer {
     return std::make_unique<Texture>(file.filename(), size);
   }
   void present(const Frame&) override {}
+  bool ready_for(const Frame&) override { return true; }
   bool save_png(const Frame&, const Path&) override { return false; }
   void restore() override {}
 };

@@ -22,8 +22,11 @@ class Renderer {
   // A texture for a picture file whose header states `size`. The pixels may be read later; damage found
   // then costs a warning, and the texture shows nothing. Every texture dies before its renderer.
   virtual std::unique_ptr<Texture> load(const Path& file, Size size) = 0;
-  // Puts a frame on the screen.
+  // Puts a frame on the screen. Pictures that it shows for the first time may make it wait.
   virtual void present(const Frame& frame) = 0;
+  // Whether a frame that is still to come could be put on the screen without waiting for its pictures.
+  // Those that it would wait for are made ready meanwhile, without holding up the frames before it.
+  virtual bool ready_for(const Frame& frame) = 0;
   // Draws a frame off screen, one pixel to the design unit, and writes it as a PNG with alpha.
   virtual bool save_png(const Frame& frame, const Path& file) = 0;
   // Builds its drawing state anew after the drawing context was lost. Textures stay valid.

@@ -24,7 +24,13 @@ class TransitionScene : public Scene {
   TransitionScene(Transition transition, ScenePtr outgoing, ScenePtr incoming);
 
   bool finished() const { return elapsed_ + kClockTolerance >= transition_.duration; }
+  const Scene& incoming() const { return *incoming_; }
   ScenePtr take_incoming() { return std::move(incoming_); }
+  // Until this is called, the incoming scene is left out where it would show, while its pictures are made
+  // ready. Its time runs all the same.
+  void reveal_incoming() { revealed_ = true; }
+  // Whether the incoming scene would show by now, were it revealed.
+  bool incoming_due() const;
 
   void tick(Seconds elapsed) override;
   void compose(Frame& frame, const Transform& to_window, float opacity) const override;
@@ -34,6 +40,7 @@ class TransitionScene : public Scene {
   ScenePtr outgoing_;
   ScenePtr incoming_;
   Seconds elapsed_ = 0;
+  bool revealed_ = false;
 };
 
 }  // namespace engine

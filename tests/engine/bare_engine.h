@@ -11,6 +11,20 @@ namespace tandoloop::test {
 // A picture of 150 by 150.
 inline constexpr char kSquare[] = "Indication.png";
 
+// Shows nothing, and has the pictures of a frame that is still to come ready when the test says so.
+struct SlowRenderer : NullRenderer {
+  bool ready_for(const Frame& frame) override {
+    for (const Pass& pass : frame.passes) {
+      for (const Quad& quad : pass.quads) asked_for.push_back(quad.texture->name());
+    }
+    return pictures_ready;
+  }
+
+  bool pictures_ready = true;
+  // The pictures of every frame to come that it was asked about.
+  std::vector<std::string> asked_for;
+};
+
 // The engine without the game, showing one empty scene of 768 by 1024 on a surface of the same size.
 class BareEngine : public testing::Test {
  protected:
@@ -27,7 +41,7 @@ class BareEngine : public testing::Test {
     for (long ticks = std::lround(time * 60); ticks > 0; --ticks) director().tick();
   }
 
-  NullRenderer renderer;
+  SlowRenderer renderer;
   NullMixer mixer;
   ScratchFolder folder;
   Engine engine{

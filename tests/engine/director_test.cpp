@@ -52,6 +52,14 @@ class Direction : public Diary, public BareEngine {
     input.touch_began(0, kCentre);
     input.touch_ended(0, kCentre);
   }
+  // Whether the screen shows a picture in a given pass, which is the last, at a given opacity.
+  static bool shows(const std::string& picture, std::size_t pass = 0, float opacity = 1) {
+    const std::vector<Pass> passes = director().compose().passes;
+    return passes.size() == pass + 1 && std::abs(passes[pass].opacity - opacity) < 0.01 &&
+           std::ranges::any_of(passes[pass].quads, [&](const Quad& quad) {
+             return quad.texture && quad.texture->name() == picture;
+           });
+  }
 
   Witness* witness = scene().add(std::make_unique<Witness>(diary));
 };
@@ -135,6 +143,66 @@ TEST_F(Direction, FadePassesThroughBlack) {
     run_for(0.25);
     EXPECT_NEAR(director().compose().passes.at(0).quads.at(0).opacity, darkness, 1);
   }
+}
+
+// While the pictures of the incoming scene are decoded, the screen shows what it showed before, but the game
+// goes on: the incoming scene's time runs.
+TEST_F(Direction, IncomingSceneShowsOnceItsPicturesAreReady) {
+  struct Case {
+    const char* change;
+    std::function<void(ScenePtr)> make;
+    // What shows meanwhile, if anything, and where the incoming scene shows once it is ready.
+    const char* meanwhile;
+    std::size_t pass;
+    float opacity;
+  };
+  const Case cases[] = {
+      {"cut", [](ScenePtr scene) { director().replace_scene(std::move(scene)); }, kSquare, 0, 1},
+      {"push", [](ScenePtr scene) { director().push_scene(std::move(scene)); }, kSquare, 0, 1},
+      {"cross-fade", [](ScenePtr scene) { director().replace_scene(std::move(scene), cross_fade(1)); },
+       kSquare, 1, 10 / 60.f},
+      {"fade, past its darkest",
+       [](ScenePtr scene) { director().replace_scene(std::move(scene), fade(0.2)); }, nullptr, 0, 1},
+  };
+  for (const auto& [change, make, meanwhile, pass, opacity] : cases) {
+    SCOPED_TRACE(change);
+    director().replace_scene(std::make_unique<Scene>());
+    director().tick();
+    add_sprite(scene(), kSquare, {.at = kCentre});
+    auto incoming = std::make_unique<Scene>();
+    add_sprite(*incoming, "Done_Button.png", {.at = kCentre});
+    incoming->add(std::make_unique<Witness>(diary))->schedule_once(&Witness::first, 0.1);
+    take();
+
+    renderer.pictures_ready = false;
+    make(std::move(incoming));
+    run_for(0.15);
+    EXPECT_THAT(take(), ElementsAre("first"));
+    EXPECT_EQ(shows(kSquare), meanwhile != nullptr);
+    EXPECT_FALSE(shows("Done_Button.png"));
+    renderer.pictures_ready = true;
+    director().tick();
+    EXPECT_TRUE(shows("Done_Button.png", pass, opacity));
+  }
+}
+
+TEST_F(Direction, IncomingSceneWaitsForItsPicturesAQuarterOfASecondAtMost) {
+  add_sprite(scene(), kSquare, {.at = kCentre});
+  renderer.pictures_ready = false;
+  director().replace_scene(std::make_unique<Scene>());
+  run_for(0.2);
+  EXPECT_TRUE(shows(kSquare));
+  run_for(0.05);
+  EXPECT_FALSE(shows(kSquare));
+}
+
+TEST_F(Direction, ForeseesTheVisiblePicturesOfANodeThatIsStillShrunkOrHidden) {
+  Layer* coming = add_container(scene(), 0, 0);
+  coming->hide();
+  add_sprite(*coming, kSquare, {.at = {-2000, 0}});
+  add_sprite(*coming, "Done_Button.png", {.hidden = true});
+  director().foresee(*coming);
+  EXPECT_THAT(renderer.asked_for, ElementsAre(kSquare));
 }
 
 TEST_F(Direction, TexturesGoWithTheirScene) {

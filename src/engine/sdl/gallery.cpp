@@ -1,20 +1,27 @@
 #include "engine/sdl/gallery.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <future>
-#include <queue>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/log.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr std::size_t kDecodedAtOnce = 6;
+// The decoders' threads. More would only take turns with Mesa's, which draw.
+constexpr unsigned kThreads = 4;
+// Making images of pictures that are not due yet may take this long in one call.
+constexpr double kUploadMilliseconds = 2;
 
-Pixels decode_on_own_thread(const Path& file) {
-  Pixels pixels = decode_picture(file);
-  // SDL keeps an error text for each thread, and frees it only for the threads that it started.
-  SDL_TLSCleanup();
-  return pixels;
+double milliseconds_since(Uint64 start) {
+  return double(SDL_GetPerformanceCounter() - start) * 1000 / double(SDL_GetPerformanceFrequency());
 }
 
 Image upload(Pixels pixels, SDL_Renderer& renderer) {
@@ -32,52 +39,156 @@ Image upload(Pixels pixels, SDL_Renderer& renderer) {
           std::move(pixels.patches)};
 }
 
+// One file to decode, by whichever thread comes to it first: a decoder's, or the one that draws and can't
+// wait for its turn.
+class Job {
+ public:
+  explicit Job(Path file) : file_(std::move(file)) {}
+
+  // Decodes the file unless another thread has begun to.
+  void run() {
+    if (taken_.exchange(true)) return;
+    promise_.set_value(decode_picture(file_));
+  }
+  bool done() const { return pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  // Waits for the pixels, and takes them.
+  Pixels take() {
+    run();
+    return pixels_.get();
+  }
+
+ private:
+  const Path file_;
+  std::atomic<bool> taken_ = false;
+  std::promise<Pixels> promise_;
+  std::future<Pixels> pixels_ = promise_.get_future();
+};
+
 }  // namespace
+
+class Gallery::Decoder {
+ public:
+  Decoder() {
+    for (unsigned count = 0; count < kThreads; ++count) threads_.emplace_back([this] { work(); });
+  }
+  ~Decoder() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  std::shared_ptr<Job> decode(const Path& file) {
+    auto job = std::make_shared<Job>(file);
+    {
+      const std::lock_guard lock(mutex_);
+      queue_.push_back(job);
+    }
+    wake_.notify_one();
+    return job;
+  }
+
+ private:
+  void work() {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) break;
+      // A picture that was let go of before its turn is not decoded at all.
+      const std::shared_ptr<Job> job = queue_.front().lock();
+      queue_.pop_front();
+      lock.unlock();
+      if (job) job->run();
+    }
+    // SDL keeps an error text for each thread, and frees it only for the threads that it started.
+    SDL_TLSCleanup();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::weak_ptr<Job>> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
 
 class Gallery::Entry : public Texture {
  public:
   Entry(Gallery& gallery, const Path& path, Size size)
       : Texture(path.filename(), size), file(path), gallery_(gallery) {}
-  ~Entry() override { gallery_.images_.erase(this); }
+  ~Entry() override {
+    gallery_.images_.erase(this);
+    std::erase(gallery_.ahead_, this);
+  }
 
   const Path file;
+  // Under way while the picture has no image.
+  std::shared_ptr<Job> job;
 
  private:
   Gallery& gallery_;
 };
+
+Gallery::Gallery() : decoder_(std::make_unique<Decoder>()) {}
+
+Gallery::~Gallery() = default;
 
 std::unique_ptr<Texture> Gallery::add(const Path& file, Size size) {
   return std::make_unique<Entry>(*this, file, size);
 }
 
 int Gallery::prepare(const Frame& frame, SDL_Renderer& renderer) {
-  std::vector<const Entry*> newcomers;
+  const std::vector<Entry*> entries = newcomers(frame);
+  // This thread decodes too, where the decoders haven't come to a picture yet.
+  for (Entry* entry : entries) {
+    if (!entry->job) entry->job = decoder_->decode(entry->file);
+  }
+  for (Entry* entry : entries) make_image(*entry, renderer);
+  make_ready({}, SDL_GetPerformanceCounter(), renderer);
+  return static_cast<int>(entries.size());
+}
+
+bool Gallery::ready_for(const Frame& frame, SDL_Renderer& renderer) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const std::vector<Entry*> entries = newcomers(frame);
+  for (Entry* entry : entries) {
+    if (entry->job) continue;
+    entry->job = decoder_->decode(entry->file);
+    ahead_.push_back(entry);
+  }
+  return make_ready(entries, start, renderer);
+}
+
+bool Gallery::make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_Renderer& renderer) {
+  for (std::size_t index = 0; index < ahead_.size() && milliseconds_since(start) < kUploadMilliseconds;) {
+    Entry& entry = *ahead_[index];
+    if (entry.job->done()) {
+      make_image(entry, renderer);
+    } else {
+      ++index;
+    }
+  }
+  return std::ranges::all_of(entries, [this](const Entry* entry) { return images_.contains(entry); });
+}
+
+std::vector<Gallery::Entry*> Gallery::newcomers(const Frame& frame) const {
+  std::vector<Entry*> entries;
+  std::unordered_set<const Texture*> seen;
   for (const Pass& pass : frame.passes) {
     for (const Quad& quad : pass.quads) {
-      if (quad.texture && images_.try_emplace(quad.texture).second) {
-        newcomers.push_back(static_cast<const Entry*>(quad.texture));
+      if (quad.texture && !images_.contains(quad.texture) && seen.insert(quad.texture).second) {
+        entries.push_back(static_cast<Entry*>(quad.texture));
       }
     }
   }
-  if (!newcomers.empty()) make_images(newcomers, renderer);
-  for (const Entry* entry : newcomers) {
-    if (!images_[entry].texture) warn("cannot load picture " + entry->name());
-  }
-  return static_cast<int>(newcomers.size());
+  return entries;
 }
 
-// A scene's first frame brings dozens of pictures, so a few are decoded ahead while one is uploaded.
-void Gallery::make_images(const std::vector<const Entry*>& entries, SDL_Renderer& renderer) {
-  const Hush hush;
-  std::queue<std::future<Pixels>> decoding;
-  auto next = entries.begin();
-  for (const Entry* entry : entries) {
-    for (; next != entries.end() && decoding.size() < kDecodedAtOnce; ++next) {
-      decoding.push(std::async(std::launch::async, decode_on_own_thread, (*next)->file));
-    }
-    images_[entry] = upload(decoding.front().get(), renderer);
-    decoding.pop();
-  }
+void Gallery::make_image(Entry& entry, SDL_Renderer& renderer) {
+  std::erase(ahead_, &entry);
+  Image& image = images_[&entry] = upload(std::exchange(entry.job, nullptr)->take(), renderer);
+  if (!image.texture) warn("cannot load picture " + entry.name());
 }
 
 }  // namespace engine::sdl

@@ -19,13 +19,21 @@ struct Image {
   std::vector<Patch> patches;
 };
 
-// The renderer's pictures. Scenes load far more than they show, so a file is decoded when it is first drawn.
+// The renderer's pictures. Scenes load far more than they show, so a file is decoded only when a frame is
+// about to show it: on other threads when the frame is still to come, or at once when it is due.
 class Gallery {
  public:
+  Gallery();
+  ~Gallery();
+
   // The texture must die before the gallery.
   std::unique_ptr<Texture> add(const Path& file, Size size);
-  // Makes an image of every picture in `frame` that has none yet, and says how many it made.
+  // Makes an image of every picture in `frame` that has none yet, and says how many it made. Then, for a
+  // millisecond or two, of pictures that were asked for ahead and are decoded by now.
   int prepare(const Frame& frame, SDL_Renderer& renderer);
+  // Whether every picture in `frame` has an image. Has the others decoded on other threads, and makes images
+  // of those that are decoded by now, for a millisecond or two.
+  bool ready_for(const Frame& frame, SDL_Renderer& renderer);
   // The image for a texture of a prepared frame.
   const Image& operator[](const Texture& texture) const { return images_.at(&texture); }
   // Lets go of all images. They are made again as they are needed.
@@ -33,10 +41,19 @@ class Gallery {
 
  private:
   class Entry;
+  class Decoder;
 
-  void make_images(const std::vector<const Entry*>& entries, SDL_Renderer& renderer);
+  // The frame's pictures that have no image yet, each once, in the order that they are drawn.
+  std::vector<Entry*> newcomers(const Frame& frame) const;
+  void make_image(Entry& entry, SDL_Renderer& renderer);
+  // Makes images of the pictures that are decoded by now until `start` is long enough ago, and says whether
+  // `entries` all have theirs.
+  bool make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_Renderer& renderer);
 
   std::unordered_map<const Texture*, Image> images_;
+  // Those being decoded ahead of their frame, in the order that they were asked for.
+  std::vector<Entry*> ahead_;
+  std::unique_ptr<Decoder> decoder_;
 };
 
 }  // namespace engine::sdl

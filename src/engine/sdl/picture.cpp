@@ -1,6 +1,7 @@
 #include "engine/sdl/picture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,25 +12,35 @@ namespace {
 
 constexpr Uint32 kAlpha = 0xff000000;
 
+// Through libpng's own reader, straight into ARGB8888. It keeps what it thinks of a damaged file to itself,
+// where SDL_image's would tell stderr while the game's log speaks there from another thread.
+SurfaceHandle decode_png(std::string_view bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+  image.format = PNG_FORMAT_BGRA;
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(image.width), static_cast<int>(image.height), 32, SDL_PIXELFORMAT_ARGB8888));
+  if (surface && png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
+    return surface;
+  }
+  png_image_free(&image);
+  return nullptr;
+}
+
 // SDL_image would make up the rest of a JPEG that breaks off, and call that a success.
 SurfaceHandle load_whole(const Path& file) {
   std::size_t size = 0;
   const Handle<char, SDL_free> contents(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)));
   if (!contents) return nullptr;
   const std::string_view bytes(contents.get(), size);
+  if (bytes.starts_with("\x89PNG")) return decode_png(bytes);
   if (bytes.starts_with("\xff\xd8") && bytes.rfind("\xff\xd9") == bytes.npos) return nullptr;
   return SurfaceHandle(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(size)), 1));
 }
 
 std::span<const Uint32> row(const SDL_Surface& surface, int y) {
   return {static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / 4, static_cast<size_t>(surface.w)};
-}
-
-bool is_opaque(const SDL_Surface& surface) {
-  for (int y = 0; y < surface.h; ++y) {
-    if (std::ranges::any_of(row(surface, y), [](Uint32 pixel) { return pixel < kAlpha; })) return false;
-  }
-  return true;
 }
 
 // The box around all that shows, and one clear pixel around that for filtering to fade into.
@@ -110,11 +121,19 @@ Pixels decode_picture(const Path& file) {
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
   SurfaceHandle surface = load_whole(file);
-  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
   if (!surface) return {};
   const SDL_Rect part = visible_part(*surface);
-  const bool opaque = is_opaque(*surface);
   std::vector<Patch> patches = patches_of(*surface, part);
+  // An opaque patch reaches no pixel that isn't, so a clear stretch would have left one mixed.
+  const bool opaque = !patches.empty() && std::ranges::all_of(patches, &Patch::opaque) &&
+                      part.w == surface->w && part.h == surface->h;
+  // A small picture is drawn in one piece, so that the quads of a particle system go in one call to draw,
+  // where patches that take turns at blending would need two each.
+  constexpr int kOnePieceBelow = 128 * 128;
+  if (part.w * part.h < kOnePieceBelow) patches = {{part, opaque}};
   return {std::move(surface), part, opaque, std::move(patches)};
 }
 

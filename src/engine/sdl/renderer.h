@@ -23,6 +23,7 @@ class WindowRenderer : public Renderer {
 
   std::unique_ptr<Texture> load(const Path& file, Size size) override { return gallery_.add(file, size); }
   void present(const Frame& frame) override;
+  bool ready_for(const Frame& frame) override { return gallery_.ready_for(frame, *renderer_); }
   bool save_png(const Frame& frame, const Path& file) override;
   void restore() override;
   const FrameReport& last_frame() const { return last_frame_; }

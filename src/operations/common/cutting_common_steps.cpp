@@ -126,6 +126,7 @@ void Cutting_common::hand_over() {
 }
 
 void Cutting_common::reveal(Layer& container) {
+  director().foresee(container);
   content_->run(at_speed(0.9, sequence(scale_to(1.0, 3), vanish())));
   container.run(at_speed(0.8, ease(back_in_out, sequence(wait(0.9), scale_to(0.6, 1)))));
 }

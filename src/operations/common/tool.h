@@ -96,11 +96,12 @@ struct Tool {
   // Only a ready tool can be picked up. A hit clears this, unless the tool stays ready.
   bool ready = false;
 
-  // Makes the tool ready, and its tray lit and pulsing.
+  // Makes the tool ready, and its tray lit and pulsing. What shows in the hand is decoded meanwhile.
   void offer(ActionPtr pulse, int opacity = kLit) {
     ready = true;
     tray->set_opacity(opacity);
     tray->run(std::move(pulse));
+    if (in_hand) director().foresee(*in_hand);
   }
 
   // Shows the tray in place of what was in the hand, and starts it on its way.

@@ -70,8 +70,9 @@ TEST(Pictures, OneThatBreaksOffCostsAWarningAndShowsNothing) {
   ASSERT_TRUE(director().save_picture(*director().running_scene(), assets.path() / "shot.png"));
   const sdl::Pixels shot = sdl::decode_picture(assets.path() / "shot.png");
   EXPECT_EQ(static_cast<Uint32*>(shot.surface->pixels)[512 * 768 + 384], 0xff000000);
-  EXPECT_THAT(game.warnings, testing::ElementsAre("cannot load picture Done_Button.png",
-                                                  "cannot load picture Surgery_Successfully_Done_ipad.jpg"));
+  EXPECT_THAT(game.warnings,
+              testing::UnorderedElementsAre("cannot load picture Done_Button.png",
+                                            "cannot load picture Surgery_Successfully_Done_ipad.jpg"));
 }
 
 }  // namespace

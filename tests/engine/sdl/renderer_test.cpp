@@ -136,6 +136,18 @@ TEST_P(RendererTest, CountsThePixelsThatItCoversAndThoseThatItBlends) {
   EXPECT_NEAR(tally.blended, GetParam() == std::string("software") ? covered : covered - 2 * 100 * 100, 1);
 }
 
+TEST_P(RendererTest, MakesThePicturesOfAFrameToComeBetweenFrames) {
+  add({flag.get()}, {50, 50});
+  const Frame coming = std::exchange(frame, Frame{kSize});
+  renderer->ready_for(coming);
+  for (int frames = 0; frames < 50; ++frames) {
+    renderer->present(frame);
+    SDL_Delay(2);
+  }
+  renderer->present(coming);
+  EXPECT_EQ(dynamic_cast<WindowRenderer&>(*renderer).last_frame().pictures, 0);
+}
+
 TEST_P(RendererTest, KeepsItsTexturesThroughALostContext) {
   add({flag.get()}, {50, 50});
   renderer->present(frame);
