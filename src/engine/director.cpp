@@ -73,7 +73,6 @@ void Director::change_scenes() {
 
 void Director::carry_out(Request request) {
   Scene* outgoing = running_scene();
-  waiting_ = false;
   stand_in_ = nullptr;
   leaving_.reset();
   if (request.kind == Request::Kind::kPop) {
@@ -85,9 +84,7 @@ void Director::carry_out(Request request) {
     if (top && request.transition.duration > 0) {
       request.scene =
           std::make_unique<TransitionScene>(request.transition, std::move(top), std::move(request.scene));
-      waiting_ = true;
     } else if (outgoing && !request.shown && !ready_to_show(*request.scene)) {
-      waiting_ = true;
       stand_in_ = outgoing;
     }
     waited_ = 0;
@@ -100,15 +97,14 @@ void Director::carry_out(Request request) {
 }
 
 void Director::look_ahead() {
-  if (!waiting_) return;
   auto* transition = dynamic_cast<TransitionScene*>(running_scene());
+  if (!stand_in_ && (!transition || transition->revealed())) return;
   if (!transition || transition->incoming_due()) waited_ += frame_interval_;
   if (waited_ + kClockTolerance < kLongestWait &&
       !ready_to_show(transition ? transition->incoming() : *running_scene()))
     return;
 
   if (transition) transition->reveal_incoming();
-  waiting_ = false;
   stand_in_ = nullptr;
   if (leaving_) {
     leaving_.reset();

@@ -84,8 +84,7 @@ class Director {
   ChangeHook change_hook_;
   std::vector<ScenePtr> stack_;
   std::optional<Request> request_;
-  // Whether the running scene, or the one that its transition brings in, waits for its pictures.
-  bool waiting_ = false;
+  // How long the running scene, or the one that its transition brings in, has waited for its pictures.
   Seconds waited_ = 0;
   // What shows in place of the running scene meanwhile, if anything: the scene that it covers, or `leaving_`.
   const Scene* stand_in_ = nullptr;

@@ -29,6 +29,7 @@ class TransitionScene : public Scene {
   // Until this is called, the incoming scene is left out where it would show, while its pictures are made
   // ready. Its time runs all the same.
   void reveal_incoming() { revealed_ = true; }
+  bool revealed() const { return revealed_; }
   // Whether the incoming scene would show by now, were it revealed.
   bool incoming_due() const;
 
