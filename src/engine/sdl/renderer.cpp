@@ -46,6 +46,7 @@ bool WindowRenderer::save_png(const Frame& frame, const Path& file) {
 
 void WindowRenderer::restore() {
   sheet_.reset();
+  underlay_.reset();
   gallery_.clear();
   renderer_.reset();
   open();
@@ -89,6 +90,10 @@ void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point siz
   Painter painter(*renderer, gallery_, frame.size, picture);
   TextureHandle sheet = std::move(sheet_);
   for (const Pass& pass : frame.passes) {
+    if (&pass == &frame.passes.front() && pass.opacity >= 1) {
+      underlay_.paint(pass, painter, *renderer, size, gallery_.losses());
+      continue;
+    }
     if (pass.opacity >= 1) {
       painter.paint(pass);
       continue;
