@@ -89,8 +89,11 @@ void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point siz
   last_frame_.tally = {};
   Painter painter(*renderer, gallery_, frame.size, picture);
   TextureHandle sheet = std::move(sheet_);
+  const bool fades = std::ranges::any_of(frame.passes, [](const Pass& pass) { return pass.opacity < 1; });
+  // A sheet for a pass that fades takes the underlay's place, so that the two never need memory at once.
+  if (fades) underlay_.reset();
   for (const Pass& pass : frame.passes) {
-    if (&pass == &frame.passes.front() && pass.opacity >= 1) {
+    if (!fades && &pass == &frame.passes.front()) {
       underlay_.paint(pass, painter, *renderer, size, gallery_.losses());
       continue;
     }
@@ -109,8 +112,7 @@ void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point siz
     last_frame_.tally.covered += double(clip.w) * clip.h;
     last_frame_.tally.blended += double(clip.w) * clip.h;
   }
-  if (std::ranges::any_of(frame.passes, [](const Pass& pass) { return pass.opacity < 1; }))
-    sheet_ = std::move(sheet);
+  if (fades) sheet_ = std::move(sheet);
   last_frame_.tally.covered += painter.tally().covered;
   last_frame_.tally.blended += painter.tally().blended;
   last_frame_.tally.batches += painter.tally().batches;
