@@ -21,7 +21,8 @@ void Underlay::paint(const Pass& pass, Painter& painter, SDL_Renderer& renderer,
 
   if (held_ == 0 || still < held_) {
     held_ = 0;
-    if (worth_holding_ > 0 && still >= worth_holding_ && hold(pass, worth_holding_, painter, renderer, size)) {
+    if (worth_holding_ > 0 && still >= worth_holding_ &&
+        hold(pass, worth_holding_, painter, renderer, size)) {
       held_ = worth_holding_;
     }
   }

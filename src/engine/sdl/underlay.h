@@ -11,7 +11,8 @@ class Underlay {
  public:
   // Paints an opaque pass over the renderer's target, which is `size` pixels, as `painter` would by itself.
   // `losses` counts the pictures let go of so far: a quad may then name another picture than it did.
-  void paint(const Pass& pass, Painter& painter, SDL_Renderer& renderer, SDL_Point size, std::uint64_t losses);
+  void paint(const Pass& pass, Painter& painter, SDL_Renderer& renderer, SDL_Point size,
+             std::uint64_t losses);
   // Lets go of the texture, as a lost context must.
   void reset() { *this = {}; }
 

@@ -158,9 +158,10 @@ TEST_P(RendererTest, PaintsTheStillBackOfAPassOnceAndThenCopiesIt) {
     Color back;
     Point flag_at;
     bool copied;
-  } frames[] = {{{255, 0, 0}, {30, 30}, false}, {{255, 0, 0}, {40, 40}, false}, {{255, 0, 0}, {50, 50}, false},
-                {{255, 0, 0}, {60, 60}, true},   {{255, 0, 0}, {60, 70}, true},   {{0, 255, 0}, {60, 70}, false},
-                {{0, 255, 0}, {70, 70}, false},  {{0, 255, 0}, {70, 70}, false},  {{0, 255, 0}, {75, 70}, true}};
+  } frames[] = {
+      {{255, 0, 0}, {30, 30}, false}, {{255, 0, 0}, {40, 40}, false}, {{255, 0, 0}, {50, 50}, false},
+      {{255, 0, 0}, {60, 60}, true},  {{255, 0, 0}, {60, 70}, true},  {{0, 255, 0}, {60, 70}, false},
+      {{0, 255, 0}, {70, 70}, false}, {{0, 255, 0}, {70, 70}, false}, {{0, 255, 0}, {75, 70}, true}};
   for (const auto& [back, flag_at, copied] : frames) {
     SCOPED_TRACE(testing::Message() << "flag at " << flag_at.x << ", " << flag_at.y);
     Frame shown = frame_with(back, flag_at);
