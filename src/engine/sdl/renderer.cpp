@@ -88,10 +88,12 @@ void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point siz
 
   last_frame_.tally = {};
   Painter painter(*renderer, gallery_, frame.size, picture);
-  TextureHandle sheet = std::move(sheet_);
   const bool fades = std::ranges::any_of(frame.passes, [](const Pass& pass) { return pass.opacity < 1; });
-  // A sheet for a pass that fades takes the underlay's place, so that the two never need memory at once.
-  if (fades) underlay_.reset();
+  // The sheet for a pass that fades and the underlay take turns with one texture. Made and let go of at each
+  // turn, it would leave the memory more and more broken up.
+  TextureHandle sheet = std::move(sheet_);
+  if (fades && !sheet) sheet = underlay_.give_up();
+  if (!fades && sheet) underlay_.take_back(std::move(sheet));
   for (const Pass& pass : frame.passes) {
     if (!fades && &pass == &frame.passes.front()) {
       underlay_.paint(pass, painter, *renderer, size, gallery_.losses());

@@ -26,7 +26,6 @@ void Underlay::paint(const Pass& pass, Painter& painter, SDL_Renderer& renderer,
       held_ = worth_holding_;
     }
   }
-  if (held_ == 0) texture_.reset();
   worth_holding_ = 0;
   if (held_ > 0) {
     painter.copy(pass, *texture_);
@@ -45,6 +44,15 @@ void Underlay::paint(const Pass& pass, Painter& painter, SDL_Renderer& renderer,
   pixels_ = clip;
   size_ = size;
   losses_ = losses;
+}
+
+TextureHandle Underlay::give_up() {
+  held_ = worth_holding_ = 0;
+  return std::move(texture_);
+}
+
+void Underlay::take_back(TextureHandle texture) {
+  if (!texture_) texture_ = std::move(texture);
 }
 
 bool Underlay::hold(const Pass& pass, std::size_t count, Painter& painter, SDL_Renderer& renderer,

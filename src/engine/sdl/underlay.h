@@ -15,12 +15,15 @@ class Underlay {
              std::uint64_t losses);
   // Lets go of the texture, as a lost context must.
   void reset() { *this = {}; }
+  // Holds nothing more, and hands over the texture for other work, so that no more memory is needed for it.
+  TextureHandle give_up();
+  // Takes a texture back for the next time that it holds quads.
+  void take_back(TextureHandle texture);
 
  private:
   // Paints the first `count` quads of `pass` into the texture, and says whether it could.
   bool hold(const Pass& pass, std::size_t count, Painter& painter, SDL_Renderer& renderer, SDL_Point size);
 
-  // Kept only while it holds quads.
   TextureHandle texture_;
   // The last frame's pass, and where it was painted.
   std::vector<Quad> seen_;
