@@ -14,6 +14,8 @@ struct Color {
   std::uint8_t red = 255;
   std::uint8_t green = 255;
   std::uint8_t blue = 255;
+
+  friend bool operator==(const Color&, const Color&) = default;
 };
 
 // A loaded picture. Each renderer derives its own kind, which holds the pixels.
@@ -39,6 +41,8 @@ struct Quad {
   std::array<Point, 4> corners;
   Color color;
   std::uint8_t opacity = 255;
+
+  friend bool operator==(const Quad&, const Quad&) = default;
 };
 
 // One scene's quads, back to front, on black.

@@ -119,6 +119,7 @@ class Gallery::Entry : public Texture {
       : Texture(path.filename(), size), file(path), gallery_(gallery) {}
   ~Entry() override {
     gallery_.images_.erase(this);
+    ++gallery_.losses_;
     std::erase(gallery_.ahead_, this);
   }
 

@@ -37,7 +37,12 @@ class Gallery {
   // The image for a texture of a prepared frame.
   const Image& operator[](const Texture& texture) const { return images_.at(&texture); }
   // Lets go of all images. They are made again as they are needed.
-  void clear() { images_.clear(); }
+  void clear() {
+    images_.clear();
+    ++losses_;
+  }
+  // How many times images were let go of. A texture that is made where one died may hold another picture.
+  std::uint64_t losses() const { return losses_; }
 
  private:
   class Entry;
@@ -54,6 +59,7 @@ class Gallery {
   // Those being decoded ahead of their frame, in the order that they were asked for.
   std::vector<Entry*> ahead_;
   std::unique_ptr<Decoder> decoder_;
+  std::uint64_t losses_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -81,27 +81,49 @@ Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, co
                   {float(surface.x), float(surface.y + surface.h)}},
       software_(is_software(renderer)) {}
 
-void Painter::paint(const Pass& pass) {
+void Painter::paint(const Pass& pass, std::size_t first, std::size_t last) {
   const SDL_Rect clip = to_pixels(pass.clip);
-  if (SDL_RectEmpty(&clip)) return;
+  if (SDL_RectEmpty(&clip) || first >= last) return;
   clip_ = clip;
   SDL_RenderSetClipRect(&renderer_, &clip);
 
-  // Nothing behind a backdrop is drawn: without a graphics card, each screenful of pixels counts.
+  if (first == 0) {
+    // Nothing behind a backdrop is drawn: without a graphics card, each screenful of pixels counts.
+    const std::optional<std::size_t> backdrop = backdrop_of(pass);
+    if (backdrop && *backdrop < last) {
+      first = *backdrop;
+    } else {
+      SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(&renderer_, &clip);
+      tally_.covered += double(clip.w) * clip.h;
+    }
+  }
+  std::for_each(pass.quads.begin() + first, pass.quads.begin() + last,
+                [this](const Quad& quad) { paint(quad); });
+  flush();
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+void Painter::copy(const Pass& pass, SDL_Texture& texture) {
+  const SDL_Rect clip = to_pixels(pass.clip);
+  if (SDL_RectEmpty(&clip)) return;
+  flush();
+  SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(&texture, SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(&texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(&texture, 255);
+  SDL_RenderCopy(&renderer_, &texture, &clip, &clip);
+  tally_.covered += double(clip.w) * clip.h;
+  ++tally_.batches;
+}
+
+std::optional<std::size_t> Painter::backdrop_of(const Pass& pass) const {
   const auto backdrop = std::find_if(pass.quads.rbegin(), pass.quads.rend(), [&](const Quad& quad) {
     return covers(quad, pass.clip) && is_solid(quad);
   });
-  if (backdrop == pass.quads.rend()) {
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(&renderer_, &clip);
-    tally_.covered += double(clip.w) * clip.h;
-  } else {
-    paint(*backdrop);
-  }
-  std::for_each(backdrop.base(), pass.quads.end(), [this](const Quad& quad) { paint(quad); });
-  flush();
-  SDL_RenderSetClipRect(&renderer_, nullptr);
+  if (backdrop == pass.quads.rend()) return std::nullopt;
+  return pass.quads.rend() - backdrop - 1;
 }
 
 SDL_Rect Painter::to_pixels(const Rect& box) const {

@@ -20,7 +20,14 @@ class Painter {
   Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, const SDL_Rect& surface);
 
   // Replaces all that is inside the pass's clip box, whatever the pass's opacity.
-  void paint(const Pass& pass);
+  void paint(const Pass& pass) { paint(pass, 0, pass.quads.size()); }
+  // Paints the pass's quads from `first` to before `last`, inside its clip box: from the first quad, in place
+  // of all that is there; from any other, over what the ones before it painted.
+  void paint(const Pass& pass, std::size_t first, std::size_t last);
+  // Copies the pass's clip box from a texture of the target's size, in place of what is there.
+  void copy(const Pass& pass, SDL_Texture& texture);
+  // The pass's backdrop: the last quad that covers its clip box and hides all before it.
+  std::optional<std::size_t> backdrop_of(const Pass& pass) const;
   // The pixels that a box in design units covers.
   SDL_Rect to_pixels(const Rect& box) const;
   const Tally& tally() const { return tally_; }

@@ -46,6 +46,7 @@ bool WindowRenderer::save_png(const Frame& frame, const Path& file) {
 
 void WindowRenderer::restore() {
   sheet_.reset();
+  underlay_.reset();
   gallery_.clear();
   renderer_.reset();
   open();
@@ -87,8 +88,17 @@ void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point siz
 
   last_frame_.tally = {};
   Painter painter(*renderer, gallery_, frame.size, picture);
+  const bool fades = std::ranges::any_of(frame.passes, [](const Pass& pass) { return pass.opacity < 1; });
+  // The sheet for a pass that fades and the underlay take turns with one texture. Made and let go of at each
+  // turn, it would leave the memory more and more broken up.
   TextureHandle sheet = std::move(sheet_);
+  if (fades && !sheet) sheet = underlay_.give_up();
+  if (!fades && sheet) underlay_.take_back(std::move(sheet));
   for (const Pass& pass : frame.passes) {
+    if (!fades && &pass == &frame.passes.front()) {
+      underlay_.paint(pass, painter, *renderer, size, gallery_.losses());
+      continue;
+    }
     if (pass.opacity >= 1) {
       painter.paint(pass);
       continue;
@@ -104,8 +114,7 @@ void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point siz
     last_frame_.tally.covered += double(clip.w) * clip.h;
     last_frame_.tally.blended += double(clip.w) * clip.h;
   }
-  if (std::ranges::any_of(frame.passes, [](const Pass& pass) { return pass.opacity < 1; }))
-    sheet_ = std::move(sheet);
+  if (fades) sheet_ = std::move(sheet);
   last_frame_.tally.covered += painter.tally().covered;
   last_frame_.tally.blended += painter.tally().blended;
   last_frame_.tally.batches += painter.tally().batches;

@@ -2,6 +2,7 @@
 
 #include "engine/sdl/gallery.h"
 #include "engine/sdl/painter.h"
+#include "engine/sdl/underlay.h"
 #include "engine/sdl/window.h"
 
 namespace engine::sdl {
@@ -40,6 +41,7 @@ class WindowRenderer : public Renderer {
   Gallery gallery_;
   // Where a pass that fades is put together. Kept only while there is one.
   TextureHandle sheet_;
+  Underlay underlay_;
   FrameReport last_frame_;
 };
 

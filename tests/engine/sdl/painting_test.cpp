@@ -120,8 +120,13 @@ Difference compare(const SDL_Surface& shot, const SDL_Surface& plain) {
 
 class Painting : public testing::TestWithParam<Operation> {
  protected:
+  // Three times, as the renderer holds what stays still from one frame to the next, and then copies it.
   void expect_plain_look(const std::string& step) {
-    SCOPED_TRACE(step);
+    for (int shot = 1; shot <= 3; ++shot) expect_plain_look(step, shot);
+  }
+
+  void expect_plain_look(const std::string& step, int shot_number) {
+    SCOPED_TRACE(step + ", shot " + std::to_string(shot_number));
     const Frame frame = director().compose();
     const Path file = folder.path() / "shot.png";
     ASSERT_TRUE(game.app().engine().platform.renderer.save_png(frame, file));

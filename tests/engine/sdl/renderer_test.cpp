@@ -136,6 +136,46 @@ TEST_P(RendererTest, CountsThePixelsThatItCoversAndThoseThatItBlends) {
   EXPECT_NEAR(tally.blended, GetParam() == std::string("software") ? covered : covered - 2 * 100 * 100, 1);
 }
 
+TEST_P(RendererTest, PaintsTheStillBackOfAPassOnceAndThenCopiesIt) {
+  // The back is a screenful three times over, under a flag that moves.
+  const auto frame_with = [this](Color back, Point flag_at) {
+    frame = Frame{kSize};
+    add({.color = back}, {50, 50}, 3);
+    add({.opacity = 128}, {50, 50}, 3);
+    add({.color = {0, 0, 255}, .opacity = 128}, {50, 50}, 3);
+    add({flag.get()}, flag_at);
+    return std::exchange(frame, Frame{kSize});
+  };
+  const std::unique_ptr<Renderer> plain = make_off_screen_renderer(kSize);
+  const std::unique_ptr<Texture> plain_flag = plain->load(folder.path() / "flag.png", {40, 40});
+  const auto pixels_of = [this](Renderer& by, const Frame& shown) {
+    EXPECT_TRUE(by.save_png(shown, folder.path() / "shot.png"));
+    const SurfaceHandle& surface = decode_picture(folder.path() / "shot.png").surface;
+    const auto* start = static_cast<const Uint32*>(surface->pixels);
+    return std::vector<Uint32>(start, start + surface->w * surface->h);
+  };
+  const struct {
+    Color back;
+    Point flag_at;
+    bool copied;
+  } frames[] = {
+      {{255, 0, 0}, {30, 30}, false}, {{255, 0, 0}, {40, 40}, false}, {{255, 0, 0}, {50, 50}, false},
+      {{255, 0, 0}, {60, 60}, true},  {{255, 0, 0}, {60, 70}, true},  {{0, 255, 0}, {60, 70}, false},
+      {{0, 255, 0}, {70, 70}, false}, {{0, 255, 0}, {70, 70}, false}, {{0, 255, 0}, {75, 70}, true}};
+  for (const auto& [back, flag_at, copied] : frames) {
+    SCOPED_TRACE(testing::Message() << "flag at " << flag_at.x << ", " << flag_at.y);
+    Frame shown = frame_with(back, flag_at);
+    const std::vector<Uint32> pixels = pixels_of(*renderer, shown);
+    const double covered = dynamic_cast<WindowRenderer&>(*renderer).last_frame().tally.covered;
+    // One screenful copied and the flag, or the three of the back and the flag.
+    EXPECT_EQ(covered < 15000, copied) << covered;
+    for (Quad& quad : shown.passes.front().quads) {
+      if (quad.texture) quad.texture = plain_flag.get();
+    }
+    EXPECT_EQ(pixels, pixels_of(*plain, shown));
+  }
+}
+
 TEST_P(RendererTest, MakesThePicturesOfAFrameToComeBetweenFrames) {
   add({flag.get()}, {50, 50});
   const Frame coming = std::exchange(frame, Frame{kSize});
