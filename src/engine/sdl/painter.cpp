@@ -73,6 +73,15 @@ double area_within(const std::array<SDL_Vertex, 4>& corners, const SDL_Rect& cli
 
 }  // namespace
 
+TextureHandle target_of(SDL_Renderer& renderer, SDL_Point size, TextureHandle old) {
+  int width = 0, height = 0;
+  if (old && SDL_QueryTexture(old.get(), nullptr, nullptr, &width, &height) == 0 && width == size.x &&
+      height == size.y)
+    return old;
+  return TextureHandle(
+      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+}
+
 Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, const SDL_Rect& surface)
     : renderer_(renderer),
       gallery_(gallery),

@@ -13,6 +13,9 @@ struct Tally {
   int batches = 0;
 };
 
+// A texture of `size` pixels to paint passes in: `old`, if it is one of that size.
+TextureHandle target_of(SDL_Renderer& renderer, SDL_Point size, TextureHandle old = nullptr);
+
 // Draws passes on whatever an SDL renderer's target is, with the design size stretched over the `surface` box
 // of its pixels.
 class Painter {

@@ -7,12 +7,6 @@
 namespace engine::sdl {
 namespace {
 
-bool has_size(SDL_Texture* texture, SDL_Point size) {
-  int width = 0, height = 0;
-  return texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 && width == size.x &&
-         height == size.y;
-}
-
 // The window is a base, so that it is made before the renderer and outlives it.
 struct OffScreenWindow {
   Window window;
@@ -34,7 +28,7 @@ void WindowRenderer::present(const Frame& frame) {
 
 bool WindowRenderer::save_png(const Frame& frame, const Path& file) {
   const SDL_Point size{static_cast<int>(frame.size.width), static_cast<int>(frame.size.height)};
-  const TextureHandle target = make_target(size);
+  const TextureHandle target = target_of(*renderer_, size);
   const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
   if (!target || !shot) return false;
   draw(frame, target.get(), size, {0, 0, size.x, size.y});
@@ -57,11 +51,6 @@ void WindowRenderer::open() {
   renderer_.reset(
       SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
   if (!renderer_) throw Error("cannot draw in the window");
-}
-
-TextureHandle WindowRenderer::make_target(SDL_Point size) {
-  return TextureHandle(
-      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
 }
 
 // Black where the frame goes, and the margin's colour around it.
@@ -103,7 +92,7 @@ void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point siz
       painter.paint(pass);
       continue;
     }
-    if (!has_size(sheet.get(), size)) sheet = make_target(size);
+    sheet = target_of(*renderer, size, std::move(sheet));
     SDL_SetRenderTarget(renderer, sheet.get());
     painter.paint(pass);
     SDL_SetRenderTarget(renderer, target);

@@ -31,7 +31,6 @@ class WindowRenderer : public Renderer {
 
  private:
   void open();
-  TextureHandle make_target(SDL_Point size);
   void clear(SDL_Point size, const SDL_Rect& picture);
   void draw(const Frame& frame, SDL_Texture* target, SDL_Point size, const SDL_Rect& picture);
 

@@ -57,12 +57,7 @@ void Underlay::take_back(TextureHandle texture) {
 
 bool Underlay::hold(const Pass& pass, std::size_t count, Painter& painter, SDL_Renderer& renderer,
                     SDL_Point size) {
-  int width = 0, height = 0;
-  if (!texture_ || SDL_QueryTexture(texture_.get(), nullptr, nullptr, &width, &height) != 0 ||
-      width != size.x || height != size.y) {
-    texture_.reset(
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-  }
+  texture_ = target_of(renderer, size, std::move(texture_));
   SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
   if (!texture_ || SDL_SetRenderTarget(&renderer, texture_.get()) != 0) return false;
   painter.paint(pass, 0, count);
