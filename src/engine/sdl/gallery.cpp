@@ -24,21 +24,6 @@ double milliseconds_since(Uint64 start) {
   return double(SDL_GetPerformanceCounter() - start) * 1000 / double(SDL_GetPerformanceFrequency());
 }
 
-Image upload(Pixels pixels, SDL_Renderer& renderer) {
-  if (!pixels.surface) return {};
-  const auto [x, y, width, height] = pixels.part;
-  TextureHandle texture(
-      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
-  const SDL_Surface& whole = *pixels.surface;
-  const Uint8* corner = static_cast<const Uint8*>(whole.pixels) + y * whole.pitch + x * 4;
-  if (SDL_UpdateTexture(texture.get(), nullptr, corner, whole.pitch) != 0) return {};
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {std::move(texture),
-          {float(x), float(y), float(width), float(height)},
-          pixels.opaque,
-          std::move(pixels.patches)};
-}
-
 // One file to decode, by whichever thread comes to it first: a decoder's, or the one that draws and can't
 // wait for its turn.
 class Job {
@@ -184,6 +169,29 @@ std::vector<Gallery::Entry*> Gallery::newcomers(const Frame& frame) const {
     }
   }
   return entries;
+}
+
+Image Gallery::upload(Pixels pixels, SDL_Renderer& renderer) {
+  if (!pixels.surface) return {};
+  const auto [x, y, width, height] = pixels.part;
+  Image image{.part = {float(x), float(y), float(width), float(height)},
+              .opaque = pixels.opaque,
+              .patches = std::move(pixels.patches)};
+  if (is_small(pixels.part)) image.place = atlas_.put(*pixels.surface, pixels.part, renderer);
+  if ((image.texture = image.place.texture())) {
+    const SDL_Rect box = image.place.box();
+    const float width = Atlas::kPage.x, height = Atlas::kPage.y;
+    image.in_texture = {box.x / width, box.y / height, box.w / width, box.h / height};
+    return image;
+  }
+  image.own.reset(
+      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  const SDL_Surface& whole = *pixels.surface;
+  const Uint8* corner = static_cast<const Uint8*>(whole.pixels) + y * whole.pitch + x * 4;
+  if (SDL_UpdateTexture(image.own.get(), nullptr, corner, whole.pitch) != 0) return {};
+  SDL_SetTextureScaleMode(image.own.get(), SDL_ScaleModeLinear);
+  image.texture = image.own.get();
+  return image;
 }
 
 void Gallery::make_image(Entry& entry, SDL_Renderer& renderer) {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/platform.h"
+#include "engine/sdl/atlas.h"
 #include "engine/sdl/handles.h"
 #include "engine/sdl/picture.h"
 
@@ -10,13 +11,18 @@ namespace engine::sdl {
 
 // A picture that is ready to be drawn.
 struct Image {
-  // Null for a damaged picture.
-  TextureHandle texture;
+  // Null for a damaged picture. A small picture's is a page that it shares.
+  SDL_Texture* texture = nullptr;
   // The part of the picture that `texture` holds, in pixels from its top left corner. The rest is clear.
   SDL_FRect part{};
+  // Where that part lies in `texture`, in the texture's coordinates, which go from 0 to 1.
+  SDL_FRect in_texture{0, 0, 1, 1};
   bool opaque = false;
   // What is worth drawing of `part`.
   std::vector<Patch> patches;
+  // What keeps `texture`: a texture of the picture's own, or its place on a page.
+  TextureHandle own;
+  Atlas::Place place;
 };
 
 // The renderer's pictures. Scenes load far more than they show, so a file is decoded only when a frame is
@@ -36,9 +42,10 @@ class Gallery {
   bool ready_for(const Frame& frame, SDL_Renderer& renderer);
   // The image for a texture of a prepared frame.
   const Image& operator[](const Texture& texture) const { return images_.at(&texture); }
-  // Lets go of all images. They are made again as they are needed.
+  // Lets go of all images and their textures. They are made again as they are needed.
   void clear() {
     images_.clear();
+    atlas_.clear();
     ++losses_;
   }
   // How many times images were let go of. A texture that is made where one died may hold another picture.
@@ -51,10 +58,13 @@ class Gallery {
   // The frame's pictures that have no image yet, each once, in the order that they are drawn.
   std::vector<Entry*> newcomers(const Frame& frame) const;
   void make_image(Entry& entry, SDL_Renderer& renderer);
+  Image upload(Pixels pixels, SDL_Renderer& renderer);
   // Makes images of the pictures that are decoded by now until `start` is long enough ago, and says whether
   // `entries` all have theirs.
   bool make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_Renderer& renderer);
 
+  // Before the images, whose places on its pages go back to it.
+  Atlas atlas_;
   std::unordered_map<const Texture*, Image> images_;
   // Those being decoded ahead of their frame, in the order that they were asked for.
   std::vector<Entry*> ahead_;

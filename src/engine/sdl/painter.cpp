@@ -27,10 +27,10 @@ bool covers(const Quad& quad, const Rect& box) {
          upper_right.y >= box.top();
 }
 
-// The corners of the part of a quad that shows `region` of its picture, with their places in `part`, which is
-// what the texture holds of the picture. Nothing where the region is outside the quad's window.
-std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect& region,
-                                              const SDL_FRect& part, const Transform& to_surface) {
+// The corners of the part of a quad that shows `region` of its picture, with their places in the image's
+// texture. Nothing where the region is outside the quad's window.
+std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect& region, const Image& image,
+                                              const Transform& to_surface) {
   const Rect& window = quad.window;
   const float left = std::max(window.x, region.x),
               right = std::min(window.x + window.width, region.x + region.w);
@@ -41,11 +41,13 @@ std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect&
   const auto [lower_left, lower_right, upper_right, upper_left] = quad.corners;
   const Transform place =
       to_surface * Transform{upper_right - upper_left, lower_left - upper_left, upper_left};
+  const SDL_FRect &part = image.part, &in_texture = image.in_texture;
   const auto vertex = [&](float x, float y) {
     const Point at = place(Point{(x - window.x) / window.width, (y - window.y) / window.height});
     return SDL_Vertex{{at.x, at.y},
                       {quad.color.red, quad.color.green, quad.color.blue, quad.opacity},
-                      {(x - part.x) / part.w, (y - part.y) / part.h}};
+                      {in_texture.x + (x - part.x) / part.w * in_texture.w,
+                       in_texture.y + (y - part.y) / part.h * in_texture.h}};
   };
   return std::array{vertex(left, bottom), vertex(right, bottom), vertex(right, top), vertex(left, top)};
 }
@@ -151,10 +153,14 @@ void Painter::paint(const Quad& quad) {
   const Image& image = quad.texture ? gallery_[*quad.texture] : kPlain;
   Quad shown = quad;
   if (!quad.texture) shown.window = {0, 0, 1, 1};
+  // Small pictures share pages, and are all blended, so that a run of them goes in one call whether they are
+  // opaque or not: blending an opaque pixel changes nothing.
+  const bool shares = image.place.texture() != nullptr;
   // Patches of a turned quad would meet on slanted edges, where rounding may leave a pixel out or draw it
   // twice. The software renderer draws rectangles, whose rounded edges would not meet either.
-  if (software_ || image.patches.empty() || !is_upright(quad)) {
-    draw(shown, image.part, image, is_solid(quad) && !software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (software_ || shares || image.patches.empty() || !is_upright(quad)) {
+    const bool copies = is_solid(quad) && !software_ && !shares;
+    draw(shown, image.part, image, copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return;
   }
   // Patches don't overlap, so the opaque ones may go first, as one batch.
@@ -168,13 +174,13 @@ void Painter::paint(const Quad& quad) {
 }
 
 void Painter::draw(const Quad& quad, const SDL_FRect& region, const Image& image, SDL_BlendMode blend) {
-  const std::optional<Corners> corners = crop(quad, region, image.part, to_surface_);
+  const std::optional<Corners> corners = crop(quad, region, image, to_surface_);
   if (!corners) return;
   const double area = area_within(*corners, clip_);
   tally_.covered += area;
   if (blend != SDL_BLENDMODE_NONE) tally_.blended += area;
 
-  const Brush brush{image.texture.get(), blend};
+  const Brush brush{image.texture, blend};
   if (brush != brush_) flush();
   brush_ = brush;
   // SDL 2.26's software renderer crashes on some triangles, so it is given rectangles only.
@@ -210,9 +216,11 @@ void Painter::copy_in_software(const Corners& corners, const Image& image) {
   const int x = rounded(centre.x - width / 2), y = rounded(centre.y - height / 2);
   const SDL_Rect to{x, y, rounded(centre.x + width / 2) - x, rounded(centre.y + height / 2) - y};
 
+  // The size of the texture, which may be a page that the picture shares.
+  const float wide = image.part.w / image.in_texture.w, high = image.part.h / image.in_texture.h;
   const SDL_FPoint start = upper_left.tex_coord, end = lower_right.tex_coord;
-  const SDL_Rect from{rounded(start.x * image.part.w), rounded(start.y * image.part.h),
-                      rounded((end.x - start.x) * image.part.w), rounded((end.y - start.y) * image.part.h)};
+  const SDL_Rect from{rounded(start.x * wide), rounded(start.y * high), rounded((end.x - start.x) * wide),
+                      rounded((end.y - start.y) * high)};
   if (SDL_RectEmpty(&to) || SDL_RectEmpty(&from)) return;
 
   const SDL_Color color = upper_left.color;

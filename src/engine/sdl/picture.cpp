@@ -130,10 +130,7 @@ Pixels decode_picture(const Path& file) {
   // An opaque patch reaches no pixel that isn't, so a clear stretch would have left one mixed.
   const bool opaque = !patches.empty() && std::ranges::all_of(patches, &Patch::opaque) &&
                       part.w == surface->w && part.h == surface->h;
-  // A small picture is drawn in one piece, so that the quads of a particle system go in one call to draw,
-  // where patches that take turns at blending would need two each.
-  constexpr int kOnePieceBelow = 128 * 128;
-  if (part.w * part.h < kOnePieceBelow) patches = {{part, opaque}};
+  if (is_small(part)) patches = {{part, opaque}};
   return {std::move(surface), part, opaque, std::move(patches)};
 }
 

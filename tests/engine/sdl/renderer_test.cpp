@@ -109,6 +109,21 @@ TEST_P(RendererTest, FiltersEdgesWithoutADarkFringe) {
   for (int x = 0; x < 100; ++x) EXPECT_THAT(at(x, 50), IsColor(kWhite));
 }
 
+// Small pictures share a texture. Filtering at the edge of one must find there what it would in a texture of
+// its own, and neither a clear margin nor its neighbour.
+TEST_P(RendererTest, FiltersTheEdgesOfSmallPicturesAsIfEachHadATextureOfItsOwn) {
+  const auto red = picture("red.png", {{{0, 0, 40, 40}, kRed}});
+  const auto green = picture("green.png", {{{0, 0, 40, 40}, kGreen}});
+  add({red.get()}, {27.3, 50.3}, 1.15);
+  add({green.get()}, {73.3, 50.3}, 1.15);
+  shoot();
+  for (int x = 0; x < 100; ++x) {
+    EXPECT_THAT(at(x, 50), testing::AnyOf(IsColor(kBlack), IsColor(kRed), IsColor(kGreen))) << x;
+  }
+  EXPECT_THAT(at(5, 50), IsColor(kRed));
+  EXPECT_THAT(at(95, 50), IsColor(kGreen));
+}
+
 TEST_P(RendererTest, ClipsAPassAndFadesItAsOnePicture) {
   add({.color = {0, 0, 255}}, {50, 50}, 3);
   add_pass({0, 0, 100, 60}, 0.5);
