@@ -92,16 +92,17 @@ Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, co
                   {float(surface.x), float(surface.y + surface.h)}},
       software_(is_software(renderer)) {}
 
-void Painter::paint(const Pass& pass, std::size_t first, std::size_t last) {
+void Painter::paint(const Pass& pass, const std::function<bool(std::size_t)>& picks) {
   const SDL_Rect clip = to_pixels(pass.clip);
-  if (SDL_RectEmpty(&clip) || first >= last) return;
+  if (SDL_RectEmpty(&clip) || pass.quads.empty()) return;
   clip_ = clip;
   SDL_RenderSetClipRect(&renderer_, &clip);
 
-  if (first == 0) {
+  std::size_t first = 0;
+  if (picks(0)) {
     // Nothing behind a backdrop is drawn: without a graphics card, each screenful of pixels counts.
     const std::optional<std::size_t> backdrop = backdrop_of(pass);
-    if (backdrop && *backdrop < last) {
+    if (backdrop && picks(*backdrop)) {
       first = *backdrop;
     } else {
       SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
@@ -110,8 +111,9 @@ void Painter::paint(const Pass& pass, std::size_t first, std::size_t last) {
       tally_.covered += double(clip.w) * clip.h;
     }
   }
-  std::for_each(pass.quads.begin() + first, pass.quads.begin() + last,
-                [this](const Quad& quad) { paint(quad); });
+  for (std::size_t index = first; index < pass.quads.size(); ++index) {
+    if (picks(index)) paint(pass.quads[index]);
+  }
   flush();
   SDL_RenderSetClipRect(&renderer_, nullptr);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/sdl/gallery.h"
 
 namespace engine::sdl {
@@ -23,10 +25,12 @@ class Painter {
   Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, const SDL_Rect& surface);
 
   // Replaces all that is inside the pass's clip box, whatever the pass's opacity.
-  void paint(const Pass& pass) { paint(pass, 0, pass.quads.size()); }
-  // Paints the pass's quads from `first` to before `last`, inside its clip box: from the first quad, in place
-  // of all that is there; from any other, over what the ones before it painted.
-  void paint(const Pass& pass, std::size_t first, std::size_t last);
+  void paint(const Pass& pass) {
+    paint(pass, [](std::size_t) { return true; });
+  }
+  // Paints those of the pass's quads that `picks` picks by their place in it, in turn, inside its clip box:
+  // with the first quad, in place of all that is there; else over what is there.
+  void paint(const Pass& pass, const std::function<bool(std::size_t)>& picks);
   // Copies the pass's clip box from a texture of the target's size, in place of what is there.
   void copy(const Pass& pass, SDL_Texture& texture);
   // The pass's backdrop: the last quad that covers its clip box and hides all before it.

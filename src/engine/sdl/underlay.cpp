@@ -8,36 +8,82 @@ namespace {
 // Quads that cover less of the pass than this many times over cost about what their copy would.
 constexpr double kWorthFrom = 1.5;
 
+// The box around a quad's corners, and a unit more on each side for what rounding and filtering reach.
+Rect bounds_of(const Quad& quad) {
+  const auto [lower_left, lower_right, upper_right, upper_left] = quad.corners;
+  const auto [left, right] = std::minmax({lower_left.x, lower_right.x, upper_right.x, upper_left.x});
+  const auto [bottom, top] = std::minmax({lower_left.y, lower_right.y, upper_right.y, upper_left.y});
+  return {left - 1, bottom - 1, right - left + 2, top - bottom + 2};
+}
+
+// Walks the quads of a pass, each with whether it is as in `seen` and lies under none of those before it that
+// `goes_first` leaves out. Quads that go first may then be painted before the others: the pixels are the
+// same.
+template <class GoesFirst, class Visit>
+void walk(const Pass& pass, const std::vector<Quad>& seen, GoesFirst goes_first, Visit visit) {
+  std::vector<Rect> after;
+  for (std::size_t index = 0; index < pass.quads.size(); ++index) {
+    const Quad& quad = pass.quads[index];
+    const Rect box = bounds_of(quad);
+    const bool apart = index < seen.size() && quad == seen[index] &&
+                       std::ranges::none_of(after, [&](const Rect& other) { return other.intersects(box); });
+    if (!goes_first(index, apart)) after.push_back(box);
+    visit(index, apart);
+  }
+}
+
 }  // namespace
+
+std::vector<bool> Underlay::still_quads(const Pass& pass) const {
+  std::vector<bool> still(pass.quads.size());
+  walk(
+      pass, seen_, [](std::size_t, bool apart) { return apart; },
+      [&](std::size_t index, bool apart) { still[index] = apart; });
+  return still;
+}
+
+bool Underlay::can_go_first(const Pass& pass, const std::vector<bool>& quads) const {
+  if (quads.size() > pass.quads.size()) return false;
+  bool can = true;
+  const auto goes_first = [&](std::size_t index, bool) { return index < quads.size() && quads[index]; };
+  walk(pass, seen_, goes_first,
+       [&](std::size_t index, bool apart) { can = can && (apart || !goes_first(index, apart)); });
+  return can;
+}
 
 void Underlay::paint(const Pass& pass, Painter& painter, SDL_Renderer& renderer, SDL_Point size,
                      std::uint64_t losses) {
   const SDL_Rect clip = painter.to_pixels(pass.clip);
   const bool same_place = pass.clip == clip_ && SDL_RectEquals(&clip, &pixels_) && size.x == size_.x &&
                           size.y == size_.y && losses == losses_;
-  // How many quads are as they were last time.
-  const std::size_t still =
-      same_place ? std::ranges::mismatch(pass.quads, seen_).in1 - pass.quads.begin() : 0;
-
-  if (held_ == 0 || still < held_) {
-    held_ = 0;
-    if (worth_holding_ > 0 && still >= worth_holding_ &&
-        hold(pass, worth_holding_, painter, renderer, size)) {
-      held_ = worth_holding_;
-    }
+  if (!same_place) {
+    held_.clear();
+    worth_holding_.clear();
   }
-  worth_holding_ = 0;
-  if (held_ > 0) {
+  if (!held_.empty() && !can_go_first(pass, held_)) held_.clear();
+  if (held_.empty() && !worth_holding_.empty() && can_go_first(pass, worth_holding_) &&
+      hold(pass, worth_holding_, painter, renderer, size)) {
+    held_ = worth_holding_;
+  }
+  worth_holding_.clear();
+
+  const auto held = [&](const std::vector<bool>& quads, bool is) {
+    return [&quads, is](std::size_t index) { return (index < quads.size() && quads[index]) == is; };
+  };
+  const std::vector<bool> still = same_place ? still_quads(pass) : std::vector<bool>(pass.quads.size());
+  // The quads that are still from the first on: they must reach past the backdrop to be worth holding.
+  const std::size_t still_from_first = std::ranges::find(still, false) - still.begin();
+  if (!held_.empty()) {
     painter.copy(pass, *texture_);
-    painter.paint(pass, held_, pass.quads.size());
-  } else if (still <= painter.backdrop_of(pass).value_or(0)) {
+    painter.paint(pass, held(held_, false));
+  } else if (still_from_first <= painter.backdrop_of(pass).value_or(0)) {
     painter.paint(pass);
   } else {
     // The quads that are still are measured, to be held if they stay so.
     const double before = painter.tally().covered;
-    painter.paint(pass, 0, still);
+    painter.paint(pass, held(still, true));
     if (painter.tally().covered - before >= kWorthFrom * clip.w * clip.h) worth_holding_ = still;
-    painter.paint(pass, still, pass.quads.size());
+    painter.paint(pass, held(still, false));
   }
   seen_ = pass.quads;
   clip_ = pass.clip;
@@ -47,7 +93,8 @@ void Underlay::paint(const Pass& pass, Painter& painter, SDL_Renderer& renderer,
 }
 
 TextureHandle Underlay::give_up() {
-  held_ = worth_holding_ = 0;
+  held_.clear();
+  worth_holding_.clear();
   return std::move(texture_);
 }
 
@@ -55,12 +102,12 @@ void Underlay::take_back(TextureHandle texture) {
   if (!texture_) texture_ = std::move(texture);
 }
 
-bool Underlay::hold(const Pass& pass, std::size_t count, Painter& painter, SDL_Renderer& renderer,
-                    SDL_Point size) {
+bool Underlay::hold(const Pass& pass, const std::vector<bool>& quads, Painter& painter,
+                    SDL_Renderer& renderer, SDL_Point size) {
   texture_ = target_of(renderer, size, std::move(texture_));
   SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
   if (!texture_ || SDL_SetRenderTarget(&renderer, texture_.get()) != 0) return false;
-  painter.paint(pass, 0, count);
+  painter.paint(pass, [&](std::size_t index) { return index < quads.size() && quads[index]; });
   SDL_SetRenderTarget(&renderer, target);
   return true;
 }

@@ -5,8 +5,9 @@
 namespace engine::sdl {
 
 // The back of a scene that stays as it is from one frame to the next: its backdrop and the quads right over
-// it, painted once into a texture of their own and copied from there for as long as they stay. Without a
-// graphics card a copy costs a screenful of pixels, where those quads often cost two.
+// it, and those further up that are the same as before and lie under none that changed, painted once into a
+// texture of their own and copied from there for as long as they stay. Without a graphics card a copy costs a
+// screenful of pixels, where those quads often cost two.
 class Underlay {
  public:
   // Paints an opaque pass over the renderer's target, which is `size` pixels, as `painter` would by itself.
@@ -21,8 +22,13 @@ class Underlay {
   void take_back(TextureHandle texture);
 
  private:
-  // Paints the first `count` quads of `pass` into the texture, and says whether it could.
-  bool hold(const Pass& pass, std::size_t count, Painter& painter, SDL_Renderer& renderer, SDL_Point size);
+  // Which quads of a pass are as in the last frame and lie under none that aren't: they may be painted first.
+  std::vector<bool> still_quads(const Pass& pass) const;
+  // Whether the quads that `quads` marks are as in the last frame and lie under none of the others.
+  bool can_go_first(const Pass& pass, const std::vector<bool>& quads) const;
+  // Paints the quads that `quads` marks into the texture, and says whether it could.
+  bool hold(const Pass& pass, const std::vector<bool>& quads, Painter& painter, SDL_Renderer& renderer,
+            SDL_Point size);
 
   TextureHandle texture_;
   // The last frame's pass, and where it was painted.
@@ -31,9 +37,9 @@ class Underlay {
   SDL_Rect pixels_{};
   SDL_Point size_{};
   std::uint64_t losses_ = 0;
-  // How many of the first quads of `seen_` the texture holds, and how many it should hold if they stay.
-  std::size_t held_ = 0;
-  std::size_t worth_holding_ = 0;
+  // The quads of `seen_` that the texture holds, and those that it should hold if they stay. Empty for none.
+  std::vector<bool> held_;
+  std::vector<bool> worth_holding_;
 };
 
 }  // namespace engine::sdl

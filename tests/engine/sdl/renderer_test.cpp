@@ -191,6 +191,43 @@ TEST_P(RendererTest, PaintsTheStillBackOfAPassOnceAndThenCopiesIt) {
   }
 }
 
+TEST_P(RendererTest, HoldsStillQuadsOverOnesThatMoveOnlyWhileTheyDontMeet) {
+  // A back of three screenfuls, a flag that moves, and a still half screen over it.
+  const auto frame_with = [this](Point flag_at) {
+    frame = Frame{kSize};
+    add({.color = {255, 0, 0}}, {50, 50}, 3);
+    add({.opacity = 128}, {50, 50}, 3);
+    add({.color = {0, 0, 255}, .opacity = 128}, {50, 50}, 3);
+    add({flag.get()}, flag_at);
+    add({.color = {0, 255, 0}}, {50, 25}, {2.5, 1.25});
+    return std::exchange(frame, Frame{kSize});
+  };
+  const std::unique_ptr<Renderer> plain = make_off_screen_renderer(kSize);
+  const std::unique_ptr<Texture> plain_flag = plain->load(folder.path() / "flag.png", {40, 40});
+  const auto pixels_of = [this](Renderer& by, const Frame& shown) {
+    EXPECT_TRUE(by.save_png(shown, folder.path() / "shot.png"));
+    const SurfaceHandle& surface = decode_picture(folder.path() / "shot.png").surface;
+    const auto* start = static_cast<const Uint32*>(surface->pixels);
+    return std::vector<Uint32>(start, start + surface->w * surface->h);
+  };
+  // Held with the back until the flag comes down under it, and then painted over the flag in every frame.
+  const struct {
+    Point flag_at;
+    bool half_held;
+  } frames[] = {{{30, 75}, false}, {{40, 75}, false}, {{50, 75}, false}, {{60, 75}, true},
+                {{60, 40}, false}, {{60, 45}, false}, {{60, 50}, false}};
+  for (const auto& [flag_at, half_held] : frames) {
+    SCOPED_TRACE(testing::Message() << "flag at " << flag_at.x << ", " << flag_at.y);
+    Frame shown = frame_with(flag_at);
+    const std::vector<Uint32> pixels = pixels_of(*renderer, shown);
+    const double covered = dynamic_cast<WindowRenderer&>(*renderer).last_frame().tally.covered;
+    // A screenful copied and the flag, or the half screen as well, or the whole back.
+    EXPECT_EQ(covered < 14000, half_held) << covered;
+    shown.passes.front().quads[3].texture = plain_flag.get();
+    EXPECT_EQ(pixels, pixels_of(*plain, shown));
+  }
+}
+
 TEST_P(RendererTest, MakesThePicturesOfAFrameToComeBetweenFrames) {
   add({flag.get()}, {50, 50});
   const Frame coming = std::exchange(frame, Frame{kSize});
