@@ -16,7 +16,7 @@ Rect bounds_of(const Quad& quad) {
   return {left - 1, bottom - 1, right - left + 2, top - bottom + 2};
 }
 
-// Walks the quads of a pass, each with whether it is as in `seen` and lies under none of those before it that
+// Walks the quads of a pass, each with whether it is as in `seen` and touches none of those before it that
 // `goes_first` leaves out. Quads that go first may then be painted before the others: the pixels are the
 // same.
 template <class GoesFirst, class Visit>
@@ -30,6 +30,11 @@ void walk(const Pass& pass, const std::vector<Quad>& seen, GoesFirst goes_first,
     if (!goes_first(index, apart)) after.push_back(box);
     visit(index, apart);
   }
+}
+
+// Picks the quads that `quads` marks, or those that it doesn't.
+auto picks(const std::vector<bool>& quads, bool marked) {
+  return [&quads, marked](std::size_t index) { return (index < quads.size() && quads[index]) == marked; };
 }
 
 }  // namespace
@@ -67,23 +72,20 @@ void Underlay::paint(const Pass& pass, Painter& painter, SDL_Renderer& renderer,
   }
   worth_holding_.clear();
 
-  const auto held = [&](const std::vector<bool>& quads, bool is) {
-    return [&quads, is](std::size_t index) { return (index < quads.size() && quads[index]) == is; };
-  };
   const std::vector<bool> still = same_place ? still_quads(pass) : std::vector<bool>(pass.quads.size());
   // The quads that are still from the first on: they must reach past the backdrop to be worth holding.
   const std::size_t still_from_first = std::ranges::find(still, false) - still.begin();
   if (!held_.empty()) {
     painter.copy(pass, *texture_);
-    painter.paint(pass, held(held_, false));
+    painter.paint(pass, picks(held_, false));
   } else if (still_from_first <= painter.backdrop_of(pass).value_or(0)) {
     painter.paint(pass);
   } else {
     // The quads that are still are measured, to be held if they stay so.
     const double before = painter.tally().covered;
-    painter.paint(pass, held(still, true));
+    painter.paint(pass, picks(still, true));
     if (painter.tally().covered - before >= kWorthFrom * clip.w * clip.h) worth_holding_ = still;
-    painter.paint(pass, held(still, false));
+    painter.paint(pass, picks(still, false));
   }
   seen_ = pass.quads;
   clip_ = pass.clip;
@@ -107,7 +109,7 @@ bool Underlay::hold(const Pass& pass, const std::vector<bool>& quads, Painter& p
   texture_ = target_of(renderer, size, std::move(texture_));
   SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
   if (!texture_ || SDL_SetRenderTarget(&renderer, texture_.get()) != 0) return false;
-  painter.paint(pass, [&](std::size_t index) { return index < quads.size() && quads[index]; });
+  painter.paint(pass, picks(quads, true));
   SDL_SetRenderTarget(&renderer, target);
   return true;
 }

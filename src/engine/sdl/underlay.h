@@ -5,9 +5,9 @@
 namespace engine::sdl {
 
 // The back of a scene that stays as it is from one frame to the next: its backdrop and the quads right over
-// it, and those further up that are the same as before and lie under none that changed, painted once into a
-// texture of their own and copied from there for as long as they stay. Without a graphics card a copy costs a
-// screenful of pixels, where those quads often cost two.
+// it, and those further up that are the same as before and touch none below them that changed, painted once
+// into a texture of their own and copied from there for as long as they stay. Without a graphics card a copy
+// costs a screenful of pixels, where those quads often cost two.
 class Underlay {
  public:
   // Paints an opaque pass over the renderer's target, which is `size` pixels, as `painter` would by itself.
@@ -22,9 +22,10 @@ class Underlay {
   void take_back(TextureHandle texture);
 
  private:
-  // Which quads of a pass are as in the last frame and lie under none that aren't: they may be painted first.
+  // Which quads of a pass are as in the last frame and touch none before them that aren't: they may be
+  // painted first.
   std::vector<bool> still_quads(const Pass& pass) const;
-  // Whether the quads that `quads` marks are as in the last frame and lie under none of the others.
+  // Whether the quads that `quads` marks are as in the last frame and touch none of the others before them.
   bool can_go_first(const Pass& pass, const std::vector<bool>& quads) const;
   // Paints the quads that `quads` marks into the texture, and says whether it could.
   bool hold(const Pass& pass, const std::vector<bool>& quads, Painter& painter, SDL_Renderer& renderer,
