@@ -94,7 +94,7 @@ Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, co
 
 void Painter::paint(const Pass& pass, const std::function<bool(std::size_t)>& picks) {
   const SDL_Rect clip = to_pixels(pass.clip);
-  if (SDL_RectEmpty(&clip) || pass.quads.empty()) return;
+  if (SDL_RectEmpty(&clip)) return;
   clip_ = clip;
   SDL_RenderSetClipRect(&renderer_, &clip);
 

@@ -29,7 +29,8 @@ class Painter {
     paint(pass, [](std::size_t) { return true; });
   }
   // Paints those of the pass's quads that `picks` picks by their place in it, in turn, inside its clip box:
-  // with the first quad, in place of all that is there; else over what is there.
+  // where it picks the first place, in place of all that is there, and black where no quad is; else over what
+  // is there.
   void paint(const Pass& pass, const std::function<bool(std::size_t)>& picks);
   // Copies the pass's clip box from a texture of the target's size, in place of what is there.
   void copy(const Pass& pass, SDL_Texture& texture);

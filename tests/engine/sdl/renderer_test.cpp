@@ -60,6 +60,40 @@ class RendererTest : public testing::TestWithParam<const char*> {
     frame.passes.clear();
   }
 
+  // Adds a back that covers the screen three times over, and the flag around `flag_at` on it.
+  void add_back_and_flag(Color back, Point flag_at) {
+    add({.color = back}, {50, 50}, 3);
+    add({.opacity = 128}, {50, 50}, 3);
+    add({.color = {0, 0, 255}, .opacity = 128}, {50, 50}, 3);
+    add({flag.get()}, flag_at);
+  }
+
+  // Draws the frame, and expects it pixel for pixel as a fresh renderer paints it. Says how many pixels it
+  // covered.
+  double expect_as_painted_afresh() {
+    if (!plain) {
+      plain = make_off_screen_renderer(kSize);
+      plain_flag = plain->load(folder.path() / "flag.png", {40, 40});
+    }
+    Frame shown = std::exchange(frame, Frame{kSize});
+    const std::vector<Uint32> pixels = pixels_of(*renderer, shown);
+    const double covered = dynamic_cast<WindowRenderer&>(*renderer).last_frame().tally.covered;
+    for (Pass& pass : shown.passes) {
+      for (Quad& quad : pass.quads) {
+        if (quad.texture == flag.get()) quad.texture = plain_flag.get();
+      }
+    }
+    EXPECT_EQ(pixels, pixels_of(*plain, shown));
+    return covered;
+  }
+
+  std::vector<Uint32> pixels_of(Renderer& by, const Frame& shown) {
+    EXPECT_TRUE(by.save_png(shown, folder.path() / "shot.png"));
+    const SurfaceHandle& surface = decode_picture(folder.path() / "shot.png").surface;
+    const auto* start = static_cast<const Uint32*>(surface->pixels);
+    return std::vector<Uint32>(start, start + surface->w * surface->h);
+  }
+
   // The colour at a point in design units.
   Uint32 at(int x, int y) const { return static_cast<Uint32*>(shot.surface->pixels)[(99 - y) * 100 + x]; }
 
@@ -69,6 +103,9 @@ class RendererTest : public testing::TestWithParam<const char*> {
   std::unique_ptr<Texture> flag;
   Frame frame{kSize};
   Pixels shot;
+  // Made when first asked for.
+  std::unique_ptr<Renderer> plain;
+  std::unique_ptr<Texture> plain_flag;
 };
 
 TEST_P(RendererTest, PlacesTurnsAndMirrorsPictures) {
@@ -153,22 +190,6 @@ TEST_P(RendererTest, CountsThePixelsThatItCoversAndThoseThatItBlends) {
 
 TEST_P(RendererTest, PaintsTheStillBackOfAPassOnceAndThenCopiesIt) {
   // The back is a screenful three times over, under a flag that moves.
-  const auto frame_with = [this](Color back, Point flag_at) {
-    frame = Frame{kSize};
-    add({.color = back}, {50, 50}, 3);
-    add({.opacity = 128}, {50, 50}, 3);
-    add({.color = {0, 0, 255}, .opacity = 128}, {50, 50}, 3);
-    add({flag.get()}, flag_at);
-    return std::exchange(frame, Frame{kSize});
-  };
-  const std::unique_ptr<Renderer> plain = make_off_screen_renderer(kSize);
-  const std::unique_ptr<Texture> plain_flag = plain->load(folder.path() / "flag.png", {40, 40});
-  const auto pixels_of = [this](Renderer& by, const Frame& shown) {
-    EXPECT_TRUE(by.save_png(shown, folder.path() / "shot.png"));
-    const SurfaceHandle& surface = decode_picture(folder.path() / "shot.png").surface;
-    const auto* start = static_cast<const Uint32*>(surface->pixels);
-    return std::vector<Uint32>(start, start + surface->w * surface->h);
-  };
   const struct {
     Color back;
     Point flag_at;
@@ -179,38 +200,16 @@ TEST_P(RendererTest, PaintsTheStillBackOfAPassOnceAndThenCopiesIt) {
       {{0, 255, 0}, {70, 70}, false}, {{0, 255, 0}, {70, 70}, false}, {{0, 255, 0}, {75, 70}, true}};
   for (const auto& [back, flag_at, copied] : frames) {
     SCOPED_TRACE(testing::Message() << "flag at " << flag_at.x << ", " << flag_at.y);
-    Frame shown = frame_with(back, flag_at);
-    const std::vector<Uint32> pixels = pixels_of(*renderer, shown);
-    const double covered = dynamic_cast<WindowRenderer&>(*renderer).last_frame().tally.covered;
+    add_back_and_flag(back, flag_at);
+    const double covered = expect_as_painted_afresh();
     // One screenful copied and the flag, or the three of the back and the flag.
     EXPECT_EQ(covered < 15000, copied) << covered;
-    for (Quad& quad : shown.passes.front().quads) {
-      if (quad.texture) quad.texture = plain_flag.get();
-    }
-    EXPECT_EQ(pixels, pixels_of(*plain, shown));
   }
 }
 
 TEST_P(RendererTest, HoldsStillQuadsOverOnesThatMoveOnlyWhileTheyDontMeet) {
-  // A back of three screenfuls, a flag that moves, and a still half screen over it.
-  const auto frame_with = [this](Point flag_at) {
-    frame = Frame{kSize};
-    add({.color = {255, 0, 0}}, {50, 50}, 3);
-    add({.opacity = 128}, {50, 50}, 3);
-    add({.color = {0, 0, 255}, .opacity = 128}, {50, 50}, 3);
-    add({flag.get()}, flag_at);
-    add({.color = {0, 255, 0}}, {50, 25}, {2.5, 1.25});
-    return std::exchange(frame, Frame{kSize});
-  };
-  const std::unique_ptr<Renderer> plain = make_off_screen_renderer(kSize);
-  const std::unique_ptr<Texture> plain_flag = plain->load(folder.path() / "flag.png", {40, 40});
-  const auto pixels_of = [this](Renderer& by, const Frame& shown) {
-    EXPECT_TRUE(by.save_png(shown, folder.path() / "shot.png"));
-    const SurfaceHandle& surface = decode_picture(folder.path() / "shot.png").surface;
-    const auto* start = static_cast<const Uint32*>(surface->pixels);
-    return std::vector<Uint32>(start, start + surface->w * surface->h);
-  };
-  // Held with the back until the flag comes down under it, and then painted over the flag in every frame.
+  // A still half screen over the flag: held with the back until the flag comes down under it, and then
+  // painted over the flag in every frame.
   const struct {
     Point flag_at;
     bool half_held;
@@ -218,14 +217,28 @@ TEST_P(RendererTest, HoldsStillQuadsOverOnesThatMoveOnlyWhileTheyDontMeet) {
                 {{60, 40}, false}, {{60, 45}, false}, {{60, 50}, false}};
   for (const auto& [flag_at, half_held] : frames) {
     SCOPED_TRACE(testing::Message() << "flag at " << flag_at.x << ", " << flag_at.y);
-    Frame shown = frame_with(flag_at);
-    const std::vector<Uint32> pixels = pixels_of(*renderer, shown);
-    const double covered = dynamic_cast<WindowRenderer&>(*renderer).last_frame().tally.covered;
+    add_back_and_flag({255, 0, 0}, flag_at);
+    add({.color = {0, 255, 0}}, {50, 25}, {2.5, 1.25});
+    const double covered = expect_as_painted_afresh();
     // A screenful copied and the flag, or the half screen as well, or the whole back.
     EXPECT_EQ(covered < 14000, half_held) << covered;
-    shown.passes.front().quads[3].texture = plain_flag.get();
-    EXPECT_EQ(pixels, pixels_of(*plain, shown));
   }
+}
+
+// A pass is black but for its quads, even with none, and even where it fades over one that was painted
+// before.
+TEST_P(RendererTest, PaintsAnEmptyPassBlack) {
+  add({.color = {0, 0, 255}}, {50, 50}, 3);
+  add_pass(Rect::of(kSize), 0.5);
+  add({.color = {255, 0, 0}}, {50, 50}, 3);
+  renderer->present(frame);
+  frame.passes.clear();
+  add({.color = {0, 0, 255}}, {50, 50}, 3);
+  add_pass(Rect::of(kSize), 0.5);
+  add_pass({0, 0, 50, 100});
+  shoot();
+  EXPECT_THAT(at(75, 50), IsColor(0xff00007fu));
+  EXPECT_THAT(at(25, 50), IsColor(kBlack));
 }
 
 TEST_P(RendererTest, MakesThePicturesOfAFrameToComeBetweenFrames) {
