@@ -72,20 +72,22 @@ void Underlay::paint(const Pass& pass, Painter& painter, SDL_Renderer& renderer,
   }
   worth_holding_.clear();
 
-  const std::vector<bool> still = same_place ? still_quads(pass) : std::vector<bool>(pass.quads.size());
-  // The quads that are still from the first on: they must reach past the backdrop to be worth holding.
-  const std::size_t still_from_first = std::ranges::find(still, false) - still.begin();
   if (!held_.empty()) {
     painter.copy(pass, *texture_);
     painter.paint(pass, picks(held_, false));
-  } else if (still_from_first <= painter.backdrop_of(pass).value_or(0)) {
-    painter.paint(pass);
   } else {
-    // The quads that are still are measured, to be held if they stay so.
-    const double before = painter.tally().covered;
-    painter.paint(pass, picks(still, true));
-    if (painter.tally().covered - before >= kWorthFrom * clip.w * clip.h) worth_holding_ = still;
-    painter.paint(pass, picks(still, false));
+    const std::vector<bool> still = same_place ? still_quads(pass) : std::vector<bool>(pass.quads.size());
+    // The quads that are still from the first on: they must reach past the backdrop to be worth holding.
+    const std::size_t still_from_first = std::ranges::find(still, false) - still.begin();
+    if (still_from_first <= painter.backdrop_of(pass).value_or(0)) {
+      painter.paint(pass);
+    } else {
+      // The quads that are still are measured, to be held if they stay so.
+      const double before = painter.tally().covered;
+      painter.paint(pass, picks(still, true));
+      if (painter.tally().covered - before >= kWorthFrom * clip.w * clip.h) worth_holding_ = still;
+      painter.paint(pass, picks(still, false));
+    }
   }
   seen_ = pass.quads;
   clip_ = pass.clip;
