@@ -1,9 +1,11 @@
 #include "support/headless_game.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/null_platform.h"
 #include "engine/sdl/property_list.h"
@@ -33,6 +35,7 @@ Point Sight::where(Point pixel) const {
 
 HeadlessGame::HeadlessGame(const Launch& launch)
     : expects_warnings_(launch.expects_warnings),
+      for_shots_(!launch.real_renderer && shots_folder()),
       renderer_(renderer_for(launch)),
       app_(platform_for(launch), java) {
   set_log_sink([this](const LogLine& line) {
@@ -53,8 +56,24 @@ void HeadlessGame::open(ScenePtr scene) {
 }
 
 void HeadlessGame::tick() {
+  if (for_shots_) finish_decoding();
   director().advance(director().frame_interval());
   if (each_tick) each_tick();
+}
+
+// Pictures take real time to decode, and this clock's ticks take none. Where the real renderer is there only
+// for the shots, the scene that runs gets the time that its pictures need before each tick, so that the game
+// plays as it does without them: a scene that comes in shows in its first frame.
+void HeadlessGame::finish_decoding() {
+  const Scene* scene = director().running_scene();
+  if (const auto* transition = dynamic_cast<const TransitionScene*>(scene)) scene = &transition->incoming();
+  if (!scene) return;
+  Frame frame{.size = kDesignSize};
+  scene->compose(frame, {}, 1);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!renderer_->ready_for(frame) && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void HeadlessGame::wait(Seconds time) {
