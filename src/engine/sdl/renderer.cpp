@@ -53,15 +53,21 @@ void WindowRenderer::open() {
   if (!renderer_) throw Error("cannot draw in the window");
 }
 
-// Black where the frame goes, and the margin's colour around it.
-void WindowRenderer::clear(SDL_Point size, const SDL_Rect& picture) {
+// The margin's colour around where the frame goes, and black there unless the frame covers it all. Without a
+// graphics card, clearing what is painted over anyway costs about what copying a screenful does.
+void WindowRenderer::clear(SDL_Point size, const SDL_Rect& picture, bool covered) {
   SDL_Renderer* renderer = renderer_.get();
-  const bool has_margins = picture.w < size.x || picture.h < size.y;
-  const Color around = has_margins ? margin_ : Color{0, 0, 0};
-  SDL_SetRenderDrawColor(renderer, around.red, around.green, around.blue, 255);
-  SDL_RenderClear(renderer);
-  if (!has_margins) return;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  const int right = picture.x + picture.w, bottom = picture.y + picture.h;
+  const SDL_Rect margins[] = {{0, 0, picture.x, size.y},
+                              {right, 0, size.x - right, size.y},
+                              {picture.x, 0, picture.w, picture.y},
+                              {picture.x, bottom, picture.w, size.y - bottom}};
+  SDL_SetRenderDrawColor(renderer, margin_.red, margin_.green, margin_.blue, 255);
+  for (const SDL_Rect& margin : margins) {
+    if (!SDL_RectEmpty(&margin)) SDL_RenderFillRect(renderer, &margin);
+  }
+  if (covered) return;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderFillRect(renderer, &picture);
 }
@@ -73,11 +79,16 @@ void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point siz
   last_frame_.decoding_ms =
       double(SDL_GetPerformanceCounter() - start) * 1000 / SDL_GetPerformanceFrequency();
   SDL_SetRenderTarget(renderer, target);
-  clear(size, picture);
-
   last_frame_.tally = {};
   Painter painter(*renderer, gallery_, frame.size, picture);
   const bool fades = std::ranges::any_of(frame.passes, [](const Pass& pass) { return pass.opacity < 1; });
+  // A first pass that doesn't fade replaces all that is inside its clip box.
+  SDL_Rect first{};
+  if (!frame.passes.empty() && frame.passes.front().opacity >= 1) {
+    first = painter.to_pixels(frame.passes.front().clip);
+  }
+  SDL_Rect covered{};
+  clear(size, picture, SDL_IntersectRect(&first, &picture, &covered) && SDL_RectEquals(&covered, &picture));
   // The sheet for a pass that fades and the underlay take turns with one texture. Made and let go of at each
   // turn, it would leave the memory more and more broken up.
   TextureHandle sheet = std::move(sheet_);

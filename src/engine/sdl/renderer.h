@@ -31,7 +31,7 @@ class WindowRenderer : public Renderer {
 
  private:
   void open();
-  void clear(SDL_Point size, const SDL_Rect& picture);
+  void clear(SDL_Point size, const SDL_Rect& picture, bool covered);
   void draw(const Frame& frame, SDL_Texture* target, SDL_Point size, const SDL_Rect& picture);
 
   const Window& window_;
