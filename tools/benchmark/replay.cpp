@@ -98,24 +98,23 @@ void time_frames(Replay& replay) {
     own_work.push_back(work);
   });
 
-  // The step whose frames come highest at a percentile, and its frame at that percentile.
-  const auto worst = [&](int percent) {
-    const auto at = [percent](std::vector<Timed> step) {
-      std::ranges::sort(step, {}, &Timed::milliseconds);
-      return step.at((step.size() - 1) * percent / 100);
-    };
-    const auto& step =
-        *std::ranges::max_element(frames, {}, [&](const auto& step) { return at(step.second).milliseconds; });
-    return std::pair{step.first, at(step.second)};
-  };
-  const auto [busiest_where, busiest] = worst(50);
-  const auto [longest_where, longest] = worst(100);
+  // Each step's median frame, in a line of its own: "step MS COVERED BLENDED CALLS WHERE".
   const double screenful = kDesignSize.width * kDesignSize.height;
-  report("busiest", busiest.milliseconds);
-  report("busiest_where", busiest_where);
-  report("busiest_covered", busiest.report.tally.covered / screenful);
-  report("busiest_blended", busiest.report.tally.blended / screenful);
-  report("busiest_batches", busiest.report.tally.batches);
+  const auto at = [](std::vector<Timed> step, int percent) {
+    std::ranges::sort(step, {}, &Timed::milliseconds);
+    return step.at((step.size() - 1) * percent / 100);
+  };
+  for (const auto& [where, step] : frames) {
+    const Timed middle = at(step, 50);
+    const sdl::Tally& tally = middle.report.tally;
+    report("step", std::to_string(middle.milliseconds) + ' ' + std::to_string(tally.covered / screenful) +
+                       ' ' + std::to_string(tally.blended / screenful) + ' ' + std::to_string(tally.batches) +
+                       ' ' + where);
+  }
+  // The longest frame, and where and why.
+  const auto& [longest_where, longest_frames] = *std::ranges::max_element(
+      frames, {}, [&](const auto& step) { return at(step.second, 100).milliseconds; });
+  const Timed longest = at(longest_frames, 100);
   report("longest", longest.milliseconds);
   report("longest_where", longest_where);
   report("longest_cause", cause_of(longest));
