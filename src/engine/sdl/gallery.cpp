@@ -24,32 +24,38 @@ double milliseconds_since(Uint64 start) {
   return double(SDL_GetPerformanceCounter() - start) * 1000 / double(SDL_GetPerformanceFrequency());
 }
 
+// How many bytes of decoded pictures may wait for their textures before the decoders start no more. A scene
+// that asks for all of its pictures at once would otherwise hold most of them twice, decoded and uploaded.
+constexpr std::ptrdiff_t kWaitingBytes = 4 << 20;
+
+std::ptrdiff_t bytes_of(const Pixels& pixels) {
+  return pixels.surface ? std::ptrdiff_t(pixels.surface->pitch) * pixels.surface->h : 0;
+}
+
+}  // namespace
+
 // One file to decode, by whichever thread comes to it first: a decoder's, or the one that draws and can't
 // wait for its turn.
-class Job {
+class Gallery::Job {
  public:
-  explicit Job(Path file) : file_(std::move(file)) {}
+  Job(Path file, Decoder& decoder) : file_(std::move(file)), decoder_(decoder) {}
+  ~Job();
 
   // Decodes the file unless another thread has begun to.
-  void run() {
-    if (taken_.exchange(true)) return;
-    promise_.set_value(decode_picture(file_));
-  }
+  void run();
   bool done() const { return pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
   // Waits for the pixels, and takes them.
-  Pixels take() {
-    run();
-    return pixels_.get();
-  }
+  Pixels take();
 
  private:
   const Path file_;
+  Decoder& decoder_;
   std::atomic<bool> taken_ = false;
+  // Of the pixels while they wait to be taken.
+  std::ptrdiff_t bytes_ = 0;
   std::promise<Pixels> promise_;
   std::future<Pixels> pixels_ = promise_.get_future();
 };
-
-}  // namespace
 
 class Gallery::Decoder {
  public:
@@ -66,7 +72,7 @@ class Gallery::Decoder {
   }
 
   std::shared_ptr<Job> decode(const Path& file) {
-    auto job = std::make_shared<Job>(file);
+    auto job = std::make_shared<Job>(file, *this);
     {
       const std::lock_guard lock(mutex_);
       queue_.push_back(job);
@@ -75,11 +81,20 @@ class Gallery::Decoder {
     return job;
   }
 
+  // Counts the bytes of decoded pixels that wait to be taken, which `bytes` changes.
+  void add_waiting(std::ptrdiff_t bytes) {
+    {
+      const std::lock_guard lock(mutex_);
+      waiting_ += bytes;
+    }
+    if (bytes < 0) wake_.notify_all();
+  }
+
  private:
   void work() {
     for (;;) {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && waiting_ < kWaitingBytes); });
       if (stopping_) break;
       // A picture that was let go of before its turn is not decoded at all.
       const std::shared_ptr<Job> job = queue_.front().lock();
@@ -94,9 +109,29 @@ class Gallery::Decoder {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::weak_ptr<Job>> queue_;
+  std::ptrdiff_t waiting_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
+
+Gallery::Job::~Job() {
+  if (bytes_) decoder_.add_waiting(-bytes_);
+}
+
+void Gallery::Job::run() {
+  if (taken_.exchange(true)) return;
+  Pixels pixels = decode_picture(file_);
+  bytes_ = bytes_of(pixels);
+  decoder_.add_waiting(bytes_);
+  promise_.set_value(std::move(pixels));
+}
+
+Pixels Gallery::Job::take() {
+  run();
+  Pixels pixels = pixels_.get();
+  decoder_.add_waiting(-std::exchange(bytes_, 0));
+  return pixels;
+}
 
 class Gallery::Entry : public Texture {
  public:

@@ -54,6 +54,7 @@ class Gallery {
  private:
   class Entry;
   class Decoder;
+  class Job;
 
   // The frame's pictures that have no image yet, each once, in the order that they are drawn.
   std::vector<Entry*> newcomers(const Frame& frame) const;

@@ -46,13 +46,15 @@ std::string file_url(const Path& file) {
 }  // namespace
 
 // Every scene frees and takes megabytes of pixels, on several threads. Left to itself, glibc would keep a
-// heap for each thread, and ask the system for fresh pages for every large picture.
+// heap for each thread. The largest blocks, as a backdrop's pixels or a texture that pictures share, have
+// pages of their own, which go back to the system when they die: in the heap, smaller pictures would break
+// up the room that they leave, and the heap would only grow.
 Machine::OneHeap::OneHeap() {
 #ifdef M_ARENA_MAX
-  constexpr int kMoreThanAnyPicture = 32 << 20;
+  constexpr int kLargeBlock = 2 << 20;
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, kMoreThanAnyPicture);
-  mallopt(M_TRIM_THRESHOLD, 2 * kMoreThanAnyPicture);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
 #endif
 }
 
