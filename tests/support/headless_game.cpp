@@ -16,8 +16,33 @@ namespace {
 
 const char* shots_folder() { return std::getenv("TANDOLOOP_SHOTS"); }
 
+// Pictures take real time to decode, and this clock's ticks take none. Where the real renderer is there only
+// for the shots, a frame to come gets the time that its pictures need, so that the game plays as it does
+// without them: a scene that comes in shows in its first frame.
+class PatientRenderer : public Renderer {
+ public:
+  explicit PatientRenderer(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
+
+  std::unique_ptr<Texture> load(const Path& file, Size size) override { return renderer_->load(file, size); }
+  void present(const Frame& frame) override { renderer_->present(frame); }
+  bool ready_for(const Frame& frame) override {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!renderer_->ready_for(frame)) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  bool save_png(const Frame& frame, const Path& file) override { return renderer_->save_png(frame, file); }
+  void restore() override { renderer_->restore(); }
+
+ private:
+  std::unique_ptr<Renderer> renderer_;
+};
+
 std::unique_ptr<Renderer> renderer_for(const Launch& launch) {
-  if (launch.real_renderer || shots_folder()) return sdl::make_off_screen_renderer(kDesignSize);
+  if (launch.real_renderer) return sdl::make_off_screen_renderer(kDesignSize);
+  if (shots_folder()) return std::make_unique<PatientRenderer>(sdl::make_off_screen_renderer(kDesignSize));
   return std::make_unique<NullRenderer>();
 }
 
@@ -35,7 +60,6 @@ Point Sight::where(Point pixel) const {
 
 HeadlessGame::HeadlessGame(const Launch& launch)
     : expects_warnings_(launch.expects_warnings),
-      for_shots_(!launch.real_renderer && shots_folder()),
       renderer_(renderer_for(launch)),
       app_(platform_for(launch), java) {
   set_log_sink([this](const LogLine& line) {
@@ -56,24 +80,8 @@ void HeadlessGame::open(ScenePtr scene) {
 }
 
 void HeadlessGame::tick() {
-  if (for_shots_) finish_decoding();
   director().advance(director().frame_interval());
   if (each_tick) each_tick();
-}
-
-// Pictures take real time to decode, and this clock's ticks take none. Where the real renderer is there only
-// for the shots, the scene that runs gets the time that its pictures need before each tick, so that the game
-// plays as it does without them: a scene that comes in shows in its first frame.
-void HeadlessGame::finish_decoding() {
-  const Scene* scene = director().running_scene();
-  if (const auto* transition = dynamic_cast<const TransitionScene*>(scene)) scene = &transition->incoming();
-  if (!scene) return;
-  Frame frame{.size = kDesignSize};
-  scene->compose(frame, {}, 1);
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!renderer_->ready_for(frame) && std::chrono::steady_clock::now() < limit) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
 }
 
 void HeadlessGame::wait(Seconds time) {

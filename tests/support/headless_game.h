@@ -76,11 +76,8 @@ class HeadlessGame {
 
  private:
   Platform platform_for(const Launch& launch);
-  void finish_decoding();
 
   bool expects_warnings_;
-  // Whether the real renderer is there only for the shots.
-  bool for_shots_;
   ScratchFolder scratch_;
   std::unique_ptr<Renderer> renderer_;
   GameApplication app_;
