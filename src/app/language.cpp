@@ -38,6 +38,10 @@ int game_language_of(int device_position) {
   return position_in(kGameLanguageCodes, DeviceLanguageCodes[device_position], kEnglish);
 }
 
+// The player's choice as stored, which is used unchanged even where the game lacks it. One that the store
+// can't read as a number, as one too large for an int, reads as English.
+int stored_choice() { return store().get_int(kChoiceKey, kEnglish); }
+
 }  // namespace
 
 int getCurrentLanguage() {
@@ -46,7 +50,7 @@ int getCurrentLanguage() {
 
 void settle_language_at_launch() {
   const bool has_chosen = store().get_bool(kHasChosenKey);
-  LanguageID = has_chosen ? store().get_int(kChoiceKey) : getCurrentLanguageID();
+  LanguageID = has_chosen ? stored_choice() : getCurrentLanguageID();
   demoClass::My_LanguageCodeIs(LanguageID);
   if (has_chosen) {
     demoClass::My_LanguageCodeIs(LanguageID);
@@ -57,7 +61,7 @@ void settle_language_at_launch() {
 
 void settle_language_for_title() {
   const bool has_chosen = store().get_bool(kHasChosenKey);
-  LanguageID = has_chosen ? store().get_int(kChoiceKey) : game_language_of(getCurrentLanguage());
+  LanguageID = has_chosen ? stored_choice() : game_language_of(getCurrentLanguage());
   log_debug("LanguageID IsLocalAppLanguage %s %d", has_chosen ? "true" : "false", LanguageID);
   demoClass::My_LanguageCodeIs(LanguageID);
 }

@@ -1,5 +1,8 @@
 #include "engine/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace engine {
@@ -41,14 +44,28 @@ std::optional<Size> read_jpeg_size(std::istream& in) {
   return std::nullopt;
 }
 
+// Waits until what was written to a file or a folder is on the disk.
+bool sync(const Path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool synced = ::fsync(descriptor) == 0;
+  ::close(descriptor);
+  return synced;
+}
+
 }  // namespace
 
 bool replace_file(const Path& file, const std::function<bool(const Path&)>& write) {
   const Path draft = Path(file) += ".draft";
   std::error_code error;
-  if (write(draft)) {
+  // The draft is on the disk before it takes the file's name, and the new name before this returns, so that
+  // a power cut leaves the old file or the new one, whole.
+  if (write(draft) && sync(draft)) {
     std::filesystem::rename(draft, file, error);
-    if (!error) return true;
+    if (!error) {
+      sync(file.has_parent_path() ? file.parent_path() : Path("."));
+      return true;
+    }
   }
   std::filesystem::remove(draft, error);
   return false;

@@ -4,14 +4,16 @@
 
 namespace engine {
 
-// The few values that outlive the process. A key that is absent, or holds something else, reads as zero.
+// The few values that outlive the process. A key that is absent, or holds something else, reads as zero or as
+// the value given instead: a number too large for an int is something else.
 class Store {
  public:
-  // A file that is missing or damaged reads as empty.
+  // A file that is missing reads as empty. Of one that is damaged or cut short, every whole value is kept,
+  // and a warning says what was left out.
   explicit Store(Path file);
 
   bool get_bool(const std::string& key) const { return get_int(key) != 0; }
-  int get_int(const std::string& key) const;
+  int get_int(const std::string& key, int otherwise = 0) const;
   float get_float(const std::string& key) const;
 
   void set_bool(const std::string& key, bool value) { set_int(key, value ? 1 : 0); }

@@ -23,12 +23,51 @@ TEST(Store, KeepsWhatWasFlushed) {
   EXPECT_EQ(again.get_int("absent"), 0);
 }
 
-TEST(Store, DamagedFileReadsAsEmpty) {
+TEST(Store, KeepsTheWholeValuesOfADamagedFileAndSaysOnceWhatWasLost) {
+  struct Case {
+    const char* text;
+    int key;
+    int other;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"key=5\nother=6\nend\n", 5, 6, false},
+      {"key=5\nother=6\n", 5, 6, true},
+      {"key=5\nother=6", 5, 0, true},
+      {"key=5\nother=x\nend\n", 5, 0, true},
+      {"key=5\n\xff\xfe\nother=6\nend\n", 5, 6, true},
+      {"=5\nother=6\nend\n", 0, 6, true},
+      {"", 0, 0, true},
+  };
   const ScratchFolder folder;
-  for (const char* text : {"key=5\n", "key=5\nother=x\nend\n", "key=5\n\xff\xfe\nend\n", ""}) {
-    std::ofstream(folder.path() / "store") << text;
-    EXPECT_EQ(Store(folder.path() / "store").get_int("key"), 0) << text;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    std::ofstream(folder.path() / "store") << each.text;
+    Names warnings;
+    set_log_sink([&](const LogLine& line) { warnings.push_back(line.text); });
+    const Store store(folder.path() / "store");
+    set_log_sink({});
+    EXPECT_EQ(store.get_int("key"), each.key);
+    EXPECT_EQ(store.get_int("other"), each.other);
+    EXPECT_THAT(warnings, testing::SizeIs(each.damaged ? 1 : 0));
   }
+}
+
+TEST(Store, AMissingFileReadsAsEmptyWithoutAWord) {
+  const ScratchFolder folder;
+  Names warnings;
+  set_log_sink([&](const LogLine& line) { warnings.push_back(line.text); });
+  EXPECT_EQ(Store(folder.path() / "store").get_int("key", 3), 3);
+  set_log_sink({});
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST(Store, ANumberThatIsNoIntReadsAsTheValueGivenInstead) {
+  const ScratchFolder folder;
+  std::ofstream(folder.path() / "store") << "large=99999999999\nsmall=-99999999999\nhalf=0.5\nend\n";
+  const Store store(folder.path() / "store");
+  for (const char* key : {"large", "small", "half", "absent"}) EXPECT_EQ(store.get_int(key, 7), 7) << key;
+  EXPECT_EQ(store.get_float("half"), 0.5f);
 }
 
 TEST(Store, FullDiskWarnsOnceAndKeepsTheOldFile) {

@@ -1,5 +1,7 @@
 #include "menus_test.h"
 
+#include <fstream>
+
 namespace tandoloop::test {
 namespace {
 
@@ -69,6 +71,28 @@ TEST(ChosenLanguage, ThatTheGameLacksShowsTheEnglishTitle) {
     EXPECT_TRUE(game.wait_to_see("QX_title.png", 1));
     EXPECT_EQ(languages_told(game).back(), told(stored));
   }
+}
+
+TEST(ChosenLanguage, OutlastsAStoreThatWasCutShort) {
+  const ScratchFolder folder;
+  std::ofstream(folder.path() / "store.txt") << "IsLocalAppLanguage=1\nMyMultiLanguageID=8\n";
+  const Launch launch{.language = "fr", .writable_folder = folder.path(), .expects_warnings = true};
+  {
+    HeadlessGame game(launch);
+    EXPECT_TRUE(game.wait_to_see("qx_Arabic.png", 5));
+    EXPECT_THAT(game.warnings, ElementsAre(testing::HasSubstr("store.txt")));
+  }
+  HeadlessGame game(launch);
+  EXPECT_TRUE(game.wait_to_see("qx_Arabic.png", 5));
+  EXPECT_THAT(game.warnings, testing::IsEmpty());
+}
+
+TEST(ChosenLanguage, ThatTheStoreCannotReadAsANumberShowsTheEnglishTitle) {
+  const ScratchFolder folder;
+  std::ofstream(folder.path() / "store.txt") << "IsLocalAppLanguage=1\nMyMultiLanguageID=99999999999\nend\n";
+  HeadlessGame game({.language = "fr", .writable_folder = folder.path()});
+  EXPECT_TRUE(game.wait_to_see("QX_title.png", 5));
+  EXPECT_FALSE(game.sees("qx_Chinese(Simplified).png"));
 }
 
 class Popup : public MenusTest {

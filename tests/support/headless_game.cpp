@@ -62,10 +62,13 @@ HeadlessGame::HeadlessGame(const Launch& launch)
     : expects_warnings_(launch.expects_warnings),
       renderer_(renderer_for(launch)),
       app_(platform_for(launch), java) {
-  set_log_sink([this](const LogLine& line) {
-    (line.level == LogLine::Level::kWarning ? warnings : log).push_back(line.text);
-  });
   app_.start_renderer(kDesignSize);
+}
+
+HeadlessGame::Listener::Listener(HeadlessGame& game) {
+  set_log_sink([&game](const LogLine& line) {
+    (line.level == LogLine::Level::kWarning ? game.warnings : game.log).push_back(line.text);
+  });
 }
 
 HeadlessGame::~HeadlessGame() {

@@ -77,7 +77,13 @@ class HeadlessGame {
  private:
   Platform platform_for(const Launch& launch);
 
+  // Hears the log from before the game starts, so that what it says as it starts counts too.
+  struct Listener {
+    explicit Listener(HeadlessGame& game);
+  };
+
   bool expects_warnings_;
+  Listener listener_{*this};
   ScratchFolder scratch_;
   std::unique_ptr<Renderer> renderer_;
   GameApplication app_;
