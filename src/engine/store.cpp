@@ -32,7 +32,8 @@ Number look_up(const Values& values, const std::string& key, Number otherwise) {
 // One `key=number` line, or nothing for a line that isn't one.
 std::optional<std::pair<std::string, std::string>> value_in(const std::string& line) {
   const std::size_t equals = line.find('=');
-  if (equals == 0 || equals == std::string::npos || !parse<double>(line.substr(equals + 1))) return std::nullopt;
+  if (equals == 0 || equals == std::string::npos || !parse<double>(line.substr(equals + 1)))
+    return std::nullopt;
   return std::pair{line.substr(0, equals), line.substr(equals + 1)};
 }
 
