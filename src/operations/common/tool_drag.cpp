@@ -43,10 +43,11 @@ Tool* ToolDrag::held(FingerId finger) const {
   return hand == hands_.end() ? nullptr : hand->second.tool;
 }
 
+bool ToolDrag::in_a_hand(const Tool& tool) const {
+  return std::ranges::any_of(hands_, [&](const auto& hand) { return hand.second.tool == &tool; });
+}
+
 bool ToolDrag::pick(FingerId finger, Point at) {
-  const auto in_a_hand = [&](const Tool& tool) {
-    return std::ranges::any_of(hands_, [&](const auto& hand) { return hand.second.tool == &tool; });
-  };
   const auto tool = std::ranges::find_if(tools_, [&](const Tool& each) {
     return each.ready && !in_a_hand(each) &&
            (each.picked_at ? each.picked_at(at) : each.tray->box().contains(at));
@@ -57,8 +58,14 @@ bool ToolDrag::pick(FingerId finger, Point at) {
   if (running_step_ == &*tool) running_step_ = nullptr;
   hands_[finger] = {&*tool, habits_.settings_hide_at_pick};
   audio().play(kPickUpSound);
-  if (!tool->card.empty()) bubble_.pop(tool->card, habits_.card_grows_in);
-  if (tool->ring) hint_.RoundHint(*tool->ring);
+  if (!tool->card.empty()) {
+    bubble_.pop(tool->card, habits_.card_grows_in);
+    card_of_ = &*tool;
+  }
+  if (tool->ring) {
+    hint_.RoundHint(*tool->ring);
+    ring_of_ = &*tool;
+  }
   if (tool->pulse_ends == Tool::PulseEnds::kAtPick) tool->tray->stop_actions();
   if (tool->in_hand_at_pick) take_in_hand(*tool);
   run_habit(tool->on_pick);
@@ -87,7 +94,12 @@ void ToolDrag::drag(FingerId finger, Point at) {
 
 void ToolDrag::release(FingerId finger) {
   auto hand = hands_.extract(finger);
-  if (hand) send_home(hand.mapped(), hand.mapped().tool->home);
+  if (hand) {
+    send_home(hand.mapped(), hand.mapped().tool->home);
+  } else if (loose_) {
+    const Hand loose = *std::exchange(loose_, std::nullopt);
+    send_home(loose, loose.tool->home);
+  }
 }
 
 void ToolDrag::end_drag(std::optional<WayHome> way) {
@@ -118,8 +130,14 @@ void ToolDrag::hit(Tool& tool, FingerId finger) {
 
 void ToolDrag::send_home(Hand hand, const std::optional<WayHome>& way) {
   Tool& tool = *hand.tool;
-  if (!tool.keeps_card) habits_.card_stays_grown ? bubble_.hide_grown() : bubble_.put_away();
-  if (!tool.keeps_ring) hint_.HideRoundHint();
+  // What another finger's tool put up stays while that finger holds it.
+  const auto held_by_another = [&](const Tool* owner) {
+    return owner != &tool && owner && in_a_hand(*owner);
+  };
+  if (!tool.keeps_card && !held_by_another(card_of_)) {
+    habits_.card_stays_grown ? bubble_.hide_grown() : bubble_.put_away();
+  }
+  if (!tool.keeps_ring && !held_by_another(ring_of_)) hint_.HideRoundHint();
   if (tool.goes_home_now && !tool.goes_home_now()) {
     loose_ = hand;
     return;

@@ -43,7 +43,9 @@ class ToolDrag {
   // Moves the finger's tool and tests its target. A finger with none drives a tool that is held until its
   // hit. A hit hides the ring and lets go of the tool; the bubble stays.
   void drag(FingerId finger, Point at);
-  // Puts the bubble and the ring away, and sends the finger's tool home.
+  // Puts the bubble and the ring away, unless another finger holds the tool that put them up, and sends the
+  // finger's tool home. A finger that holds nothing sends home a tool that is held until its hit, as every
+  // touch that ends does.
   void release(FingerId finger);
 
   // The finger's tool, or null.
@@ -68,6 +70,7 @@ class ToolDrag {
     bool hides_settings = false;
   };
 
+  bool in_a_hand(const Tool& tool) const;
   void hit(Tool& tool, FingerId finger);
   void send_home(Hand hand, const std::optional<WayHome>& way);
   void show_settings_if_idle();
@@ -83,6 +86,9 @@ class ToolDrag {
   // The finger whose tool's move habit is running.
   std::optional<FingerId> dragging_;
   const Tool* running_step_ = nullptr;
+  // The tools whose pick put up the bubble's card and the ring last.
+  const Tool* card_of_ = nullptr;
+  const Tool* ring_of_ = nullptr;
 };
 
 }  // namespace tandoloop

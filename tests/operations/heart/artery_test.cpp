@@ -120,6 +120,33 @@ TEST_F(HeartArtery, ScissorsCaughtAfterTheLastCutStayInTheHandThatCaughtThem) {
   EXPECT_THAT(centre_of(kBlades.picture), IsNear(kScissorsHome));
 }
 
+// A lift puts away only what the tool that it lets go of put up.
+TEST_F(HeartArtery, LettingGoOfTheCaughtScissorsLeavesTheTubesCardAndRingToTheHandThatHoldsIt) {
+  constexpr char kTubeCard[] = "Heart_Operation_Start_View_hit_3.png";
+  play_until("second cut");
+  tap_ring_beside(player, kPlacedScissors);
+  player.grab(kBlades.picture);
+  player.move({150, 500});
+  game.wait(0.6);
+  second_finger.grab(kNewTube.picture);
+  second_finger.move({600, 700});
+  game.wait(0.5);
+  ASSERT_TRUE(game.sees(kTubeCard));
+  const std::optional<Point> ring = player.ring();
+  ASSERT_TRUE(ring);
+
+  player.lift();
+  game.wait(0.5);
+  EXPECT_TRUE(game.sees(kTubeCard));
+  EXPECT_THAT(player.ring(), Optional(IsNear(*ring)));
+
+  // The tube keeps its card, as it always does; its ring goes with it.
+  second_finger.lift();
+  game.wait(0.5);
+  EXPECT_TRUE(game.sees(kTubeCard));
+  EXPECT_FALSE(player.ring());
+}
+
 TEST_F(HeartArtery, TheFirstRubTakesNoTouchesForTwoSeconds) {
   play_until("first rub");
   player.use(kCreamNozzle.picture, kCreamNozzle);

@@ -168,6 +168,39 @@ TEST_F(LiverExamination, AReleasedLampFollowsTheNextDragWhereverItStarts) {
   expect_after(0.8, [&] { return game.sees("opera_Cotton.png"); });
 }
 
+// Every touch that ends sends a lamp that was once let go home again, unless it was sent there a moment ago:
+// so a tap brings back a lamp that was left over the patient, and keeps the next drag's lamp where it is left.
+TEST_F(LiverExamination, ATapSendsALampThatWasLeftOutHomeAndKeepsTheNextOneWhereItIsLeft) {
+  play_up_to("lamp");
+  player.grab(kLampHead.picture);
+  player.slide({600, 700});
+  player.lift();
+  player.press({100, 500});
+  player.move({700, 600});
+  player.lift();
+  game.wait(1);
+  ASSERT_THAT(lamp(), IsNear({700, 600}));
+  ASSERT_FALSE(settings_show());
+
+  player.tap(Point{100, 600});
+  EXPECT_TRUE(settings_show());
+  game.wait(0.35);
+  EXPECT_THAT(lamp(), IsNear(kLampHome));
+
+  player.tap(Point{100, 600});
+  player.press({100, 500});
+  player.move({650, 650});
+  player.lift();
+  game.wait(1);
+  EXPECT_THAT(lamp(), IsNear({650, 650}));
+  EXPECT_FALSE(settings_show());
+
+  player.tap(Point{100, 600});
+  game.wait(0.35);
+  EXPECT_THAT(lamp(), IsNear(kLampHome));
+  EXPECT_TRUE(settings_show());
+}
+
 TEST_F(LiverExamination, PlayingWithThePlacedLampDoesNotHoldUpTheIncision) {
   play_up_to("lamp");
   const long chimes = game.mixer.count(kCompletionSound);
