@@ -39,8 +39,9 @@ class Director {
 
   // The top of the stack, which may be a transition; null before the first tick.
   Scene* running_scene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
-  // The scene that touches and keys go to; null while paused or while a change is waiting.
-  Scene* listening_scene() const { return paused_ || request_ ? nullptr : running_scene(); }
+  // The scene that touches and keys go to; null while paused, while a change is waiting, and while the
+  // running scene waits off the screen for its pictures, so that nothing reaches a scene before it shows.
+  Scene* listening_scene() const { return paused_ || request_ || stand_in_ ? nullptr : running_scene(); }
 
   // Runs the ticks that real time has made due, a few at most after a stall. Gives their number.
   int advance(Seconds elapsed);

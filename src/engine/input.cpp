@@ -7,8 +7,8 @@ namespace engine {
 void Input::touch_began(FingerId id, Point pixel) {
   touch_cancelled(id);
   const Point at = to_window(pixel);
-  const Finger finger = fingers_[id] = {at, item_at(at)};
-  if (!finger.item) tell_layers(&Layer::touch_began, {at, at, id});
+  const Finger finger = fingers_[id] = {at, item_at(at), !director_.listening_scene()};
+  if (!finger.item && !finger.unheard) tell_layers(&Layer::touch_began, {at, at, id});
 }
 
 void Input::touch_moved(FingerId id, Point pixel) {
@@ -16,12 +16,12 @@ void Input::touch_moved(FingerId id, Point pixel) {
   if (found == fingers_.end()) return;
   Finger& finger = found->second;
   const Point previous = std::exchange(finger.at, to_window(pixel));
-  if (!finger.item) tell_layers(&Layer::touch_moved, {finger.at, previous, id});
+  if (!finger.item && !finger.unheard) tell_layers(&Layer::touch_moved, {finger.at, previous, id});
 }
 
 void Input::touch_ended(FingerId id, Point pixel) {
   const auto lifted = fingers_.extract(id);
-  if (!lifted) return;
+  if (!lifted || lifted.mapped().unheard) return;
   const Finger& finger = lifted.mapped();
   const Point at = to_window(pixel);
   if (!finger.item) {
@@ -33,7 +33,7 @@ void Input::touch_ended(FingerId id, Point pixel) {
 
 void Input::touch_cancelled(FingerId id) {
   const auto lifted = fingers_.extract(id);
-  if (!lifted || lifted.mapped().item) return;
+  if (!lifted || lifted.mapped().item || lifted.mapped().unheard) return;
   tell_layers(&Layer::touch_ended, {lifted.mapped().at, lifted.mapped().at, id});
 }
 

@@ -18,6 +18,7 @@ class Input {
 
   void set_surface_size(Size size) { surface_ = size; }
 
+  // A finger that goes down while no scene listens is not heard until it is lifted.
   void touch_began(FingerId id, Point pixel);
   // Moves and ends of a finger that isn't down are ignored.
   void touch_moved(FingerId id, Point pixel);
@@ -33,6 +34,8 @@ class Input {
     Point at;
     // The item that took the touch. Only ever compared, since it may be gone by now.
     const MenuItem* item = nullptr;
+    // It went down while no scene listened.
+    bool unheard = false;
   };
 
   Point to_window(Point pixel) const;

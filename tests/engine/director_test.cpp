@@ -186,6 +186,34 @@ TEST_F(Direction, IncomingSceneShowsOnceItsPicturesAreReady) {
   }
 }
 
+// The screen still shows the scene before, so a finger that goes down then meant that one. It stays unheard
+// until it is lifted, even when the new scene shows meanwhile.
+TEST_F(Direction, NoTouchOrKeyReachesASceneBeforeItShows) {
+  for (const bool push : {false, true}) {
+    SCOPED_TRACE(push ? "push" : "cut");
+    auto incoming = witnessed_scene();
+    add_sprite(*incoming, "Done_Button.png", {.at = kCentre});
+    renderer.pictures_ready = false;
+    push ? director().push_scene(std::move(incoming)) : director().replace_scene(std::move(incoming));
+    director().tick();
+    take();
+
+    tap();
+    input.back_key_pressed();
+    input.touch_began(1, kCentre);
+    EXPECT_THAT(take(), IsEmpty());
+    renderer.pictures_ready = true;
+    director().tick();
+    ASSERT_TRUE(shows("Done_Button.png"));
+    take();  // The scene that was cut away is gone now.
+    input.touch_moved(1, kCentre + Point{5, 5});
+    input.touch_ended(1, kCentre);
+    EXPECT_THAT(take(), IsEmpty());
+    tap();
+    EXPECT_THAT(take(), ElementsAre("began", "ended"));
+  }
+}
+
 TEST_F(Direction, IncomingSceneWaitsForItsPicturesAQuarterOfASecondAtMost) {
   add_sprite(scene(), kSquare, {.at = kCentre});
   renderer.pictures_ready = false;

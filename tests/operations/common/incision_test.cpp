@@ -33,6 +33,26 @@ class Incision : public StepTest {
   Point blade() { return box_of(kScalpelTip.picture).centre(); }
 };
 
+// While its pictures are made the screen still shows the scene before, so the cotton can't be seen yet, and
+// a quick tap where it will be must not pick it up.
+TEST(IncisionComingIn, TakesNoTouchBeforeItShows) {
+  HeadlessGame game({.real_renderer = true});
+  Player player(game);
+  ASSERT_TRUE(game.wait_to_see("Splash_ipad_Potrait@Normal.png"));
+  director().replace_scene(scenes::incision());
+  game.tick();
+  ASSERT_FALSE(game.sees("opera_Cotton.png")) << "no stand-in to test";
+  player.press(kCottonHome);
+  game.tick();
+  player.move(kCottonHome + Point{30, 30});
+  player.lift();
+  ASSERT_TRUE(game.wait_to_see("opera_Cotton.png"));
+  EXPECT_EQ(game.mixer.count(kPickUpSound), 0);
+  EXPECT_THAT(game.sight("opera_Cotton.png")->centre(), IsNear(kCottonHome, 30));
+  player.tap(kCottonHome);
+  EXPECT_EQ(game.mixer.count(kPickUpSound), 1);
+}
+
 TEST_F(Incision, OffersOneToolAtATime) {
   const std::vector<Names> due{{"cotton"}, {"scalpel"}, {}, {"first tong"}, {"second tong"}};
   const Walkthrough steps = incision_steps();
