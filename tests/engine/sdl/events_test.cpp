@@ -13,14 +13,19 @@ using tandoloop::test::IsNear;
 
 class EventsTest : public testing::Test {
  protected:
-  EventsTest() { until_frame(); }
+  EventsTest() { until_idle(); }
 
   static void push(SDL_Event event) { SDL_PushEvent(&event); }
   static void push_window(Uint8 change) { push({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
 
-  std::vector<Event> until_frame() {
+  // What the game hears until nothing is left to hear, however busy the machine: the clock hands out a frame
+  // only when no event waits. The frames that changes to the window bring are left out, since how many a
+  // change brings, and when, is the window system's affair.
+  std::vector<Event> until_idle() {
     std::vector<Event> seen;
-    for (Event event = events.next(); event.kind != kFrame; event = events.next()) seen.push_back(event);
+    for (Event event = events.next(); event.kind != kFrame || event.elapsed == 0; event = events.next()) {
+      if (event.kind != kFrame) seen.push_back(event);
+    }
     return seen;
   }
 
@@ -37,7 +42,7 @@ auto IsTouch(Event::Kind kind, Input::FingerId finger, Point at) {
 TEST_F(EventsTest, TouchesLandOnThePictureOnceEachAndAreHeldAtItsEdges) {
   EXPECT_EQ(events.surface(), (Size{300, 400}));
   SDL_SetWindowSize(window.get(), 600, 200);
-  until_frame();
+  until_idle();
   push({.motion = {.type = SDL_MOUSEMOTION, .x = 300, .y = 100}});
   push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 300, .y = 100}});
   push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 60, .y = 50}});
@@ -48,17 +53,17 @@ TEST_F(EventsTest, TouchesLandOnThePictureOnceEachAndAreHeldAtItsEdges) {
   push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 250, .y = 150}});
   push({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 700, .y = -10}});
   push({.tfinger = {.type = SDL_FINGERUP, .touchId = 1, .fingerId = 7, .x = 1, .y = 1}});
-  EXPECT_THAT(until_frame(),
+  EXPECT_THAT(until_idle(),
               testing::ElementsAre(IsTouch(kTouchBegan, 7, {150, 100}), IsTouch(kTouchBegan, -1, {50, 300}),
                                    IsTouch(kTouchMoved, -1, {300, 0}), IsTouch(kTouchEnded, 7, {300, 400})));
 
   SDL_SetWindowSize(window.get(), 300, 800);
-  until_frame();
+  until_idle();
   push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 150, .y = 150}});
   push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 150, .y = 300}});
   push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 150, .y = 750}});
-  EXPECT_THAT(until_frame(), testing::ElementsAre(IsTouch(kTouchBegan, -1, {150, 100}),
-                                                  IsTouch(kTouchEnded, -1, {150, 400})));
+  EXPECT_THAT(until_idle(), testing::ElementsAre(IsTouch(kTouchBegan, -1, {150, 100}),
+                                                 IsTouch(kTouchEnded, -1, {150, 400})));
 }
 
 // Frames that the clock hands out take time; one that comes of a change to the window takes none.
@@ -75,7 +80,7 @@ TEST_F(EventsTest, AResizedOrUncoveredWindowIsDrawnAtOnce) {
 TEST_F(EventsTest, AHeldEscapeIsOneBackKey) {
   for (const Uint8 repeat : {0, 1, 1})
     push({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}});
-  EXPECT_THAT(until_frame(), testing::ElementsAre(testing::Field(&Event::kind, kBackKey)));
+  EXPECT_THAT(until_idle(), testing::ElementsAre(testing::Field(&Event::kind, kBackKey)));
 }
 
 TEST_F(EventsTest, FramesFollowTheClock) {
