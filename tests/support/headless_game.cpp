@@ -83,6 +83,7 @@ void HeadlessGame::open(ScenePtr scene) {
 }
 
 void HeadlessGame::tick() {
+  note("tick");
   director().advance(director().frame_interval());
   if (each_tick) each_tick();
 }

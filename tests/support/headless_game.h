@@ -67,6 +67,13 @@ class HeadlessGame {
 
   // Runs after every tick, for whoever acts or watches beside the player.
   std::function<void()> each_tick;
+  // Told of every tick and of everything that the players and the toddler give the game, a line each, as
+  // "tick", "press FINGER X Y" with the pixel on the surface, "back" or "background": a tape that plays the
+  // same game again.
+  std::function<void(const std::string& line)> on_input;
+  void note(const std::string& line) {
+    if (on_input) on_input(line);
+  }
 
   RecordingMixer mixer;
   RecordingJavaSide java;

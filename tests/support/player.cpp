@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <iomanip>
+#include <sstream>
+
 namespace tandoloop::test {
 namespace {
 
@@ -29,10 +32,23 @@ bool is_drawn(const WorkingEnd& end) {
 
 }  // namespace
 
+// A twist may give touches of its own from within, and those go through.
+bool Player::intercepted(const char* event, Point at) {
+  if (!intercept || intercepting_) return false;
+  intercepting_ = true;
+  const bool held_back = !intercept(event, at);
+  intercepting_ = false;
+  return held_back;
+}
+
 void Player::send(const char* event, void (Input::*handler)(Input::FingerId, Point), Point at) {
   at_ = at;
+  if (intercepted(event, at)) return;
   const Point pixel{at.x, kDesignSize.height - at.y};
   if (on_touch) on_touch(event, pixel);
+  std::ostringstream line;
+  line << std::setprecision(9) << event << ' ' << id_ << ' ' << pixel.x << ' ' << pixel.y;
+  game.note(line.str());
   (game.app().engine().input.*handler)(id_, pixel);
 }
 
@@ -42,7 +58,16 @@ void Player::move(Point to) { send("move", &Input::touch_moved, to); }
 
 void Player::lift() { send("lift", &Input::touch_ended, at_); }
 
-void Player::cancel() { game.app().engine().input.touch_cancelled(id_); }
+void Player::cancel() {
+  if (intercepted("cancel", at_)) return;
+  game.note("cancel " + std::to_string(id_));
+  game.app().engine().input.touch_cancelled(id_);
+}
+
+void Player::press_back_key() {
+  game.note("back");
+  game.app().engine().input.back_key_pressed();
+}
 
 void Player::tap(Point at) {
   press(at);

@@ -26,8 +26,9 @@ class Player {
   void move(Point to);
   void lift();
   void cancel();
-  void press_back_key() { game.app().engine().input.back_key_pressed(); }
+  void press_back_key();
   Point finger() const { return at_; }
+  Input::FingerId id() const { return id_; }
 
   // Press, one tick, lift.
   void tap(Point at);
@@ -53,12 +54,17 @@ class Player {
   HeadlessGame& game;
   // Told of every press, move and lift, with its pixel on the surface.
   std::function<void(const char* event, Point pixel)> on_touch;
+  // Sees every press, move, lift and cancel before it is given, as it is meant, and gives false to hold it
+  // back: a twist on how the child plays. The finger is where it was meant to go all the same.
+  std::function<bool(const char* event, Point at)> intercept;
 
  private:
   void send(const char* event, void (Input::*handler)(Input::FingerId, Point), Point at);
+  bool intercepted(const char* event, Point at);
 
   Input::FingerId id_;
   Point at_;
+  bool intercepting_ = false;
   int snapshots_ = 0;
 };
 

@@ -4,9 +4,9 @@
 
 namespace tandoloop::test {
 
-Toddler::Toddler(HeadlessGame& game, unsigned seed, Exits exits)
+Toddler::Toddler(HeadlessGame& game, unsigned seed, Exits exits, int fingers)
     : game_(game), random_(seed), exits_(exits), patience_(4u << random_() % 6) {
-  for (const Input::FingerId id : {1, 2, 3}) fingers_.push_back({Player(game, id)});
+  for (Input::FingerId id = 1; id <= fingers; ++id) fingers_.push_back({Player(game, id)});
 }
 
 void Toddler::fidget() {
@@ -16,7 +16,7 @@ void Toddler::fidget() {
 
 void Toddler::let_go() {
   for (Finger& finger : fingers_) finger.player.cancel();
-  game_.app().enter_foreground();
+  foreground();
 }
 
 void Toddler::fidget(Finger& finger) {
@@ -60,13 +60,26 @@ void Toddler::aim(Finger& finger) {
 
 void Toddler::upset_the_device() {
   if (director().paused()) {
-    if (one_in(10)) game_.app().enter_foreground();
+    if (one_in(10)) foreground();
   } else if (one_in(900)) {
+    game_.note("background");
     game_.app().enter_background();
   }
-  if (one_in(900)) demoClass::ScaleMyView(one_in(4) ? "soon" : std::to_string(80 + random_() % 25));
-  if (one_in(3000)) game_.app().start_renderer(kDesignSize);
+  if (one_in(900)) {
+    const std::string banner = one_in(4) ? "soon" : std::to_string(80 + random_() % 25);
+    game_.note("banner " + banner);
+    demoClass::ScaleMyView(banner);
+  }
+  if (one_in(3000)) {
+    game_.note("restart");
+    game_.app().start_renderer(kDesignSize);
+  }
   if (exits_ == Exits::kWithinReach && one_in(600)) fingers_[0].player.press_back_key();
+}
+
+void Toddler::foreground() {
+  game_.note("foreground");
+  game_.app().enter_foreground();
 }
 
 Point Toddler::somewhere() {

@@ -6,14 +6,14 @@
 
 namespace tandoloop::test {
 
-// Three fingers that prod, rub and flick at whatever catches the eye, on a device that gets banner reports
-// and is put away at any moment. The same seed does the same things.
+// Up to three fingers that prod, rub and flick at whatever catches the eye, on a device that gets banner
+// reports and is put away at any moment. The same seed does the same things.
 class Toddler {
  public:
   // Whether the back key and the buttons that lead out of an operation are within reach.
   enum class Exits { kOutOfReach, kWithinReach };
 
-  Toddler(HeadlessGame& game, unsigned seed, Exits exits);
+  Toddler(HeadlessGame& game, unsigned seed, Exits exits, int fingers = 3);
 
   // One tick's worth of mischief.
   void fidget();
@@ -32,6 +32,7 @@ class Toddler {
   void press(Finger& finger);
   void aim(Finger& finger);
   void upset_the_device();
+  void foreground();
   Point somewhere();
   Point on_some_picture();
   bool is_exit(Point at);
