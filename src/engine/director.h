@@ -42,6 +42,8 @@ class Director {
   // The scene that touches and keys go to; null while paused, while a change is waiting, and while the
   // running scene waits off the screen for its pictures, so that nothing reaches a scene before it shows.
   Scene* listening_scene() const { return paused_ || request_ || stand_in_ ? nullptr : running_scene(); }
+  // Whether the running scene is kept off the screen meanwhile.
+  bool running_scene_waits() const { return stand_in_ != nullptr; }
 
   // Runs the ticks that real time has made due, a few at most after a stall. Gives their number.
   int advance(Seconds elapsed);

@@ -7,7 +7,7 @@ namespace engine {
 void Input::touch_began(FingerId id, Point pixel) {
   touch_cancelled(id);
   const Point at = to_window(pixel);
-  const Finger finger = fingers_[id] = {at, item_at(at), !director_.listening_scene()};
+  const Finger finger = fingers_[id] = {at, item_at(at), director_.running_scene_waits()};
   if (!finger.item && !finger.unheard) tell_layers(&Layer::touch_began, {at, at, id});
 }
 

@@ -18,7 +18,8 @@ class Input {
 
   void set_surface_size(Size size) { surface_ = size; }
 
-  // A finger that goes down while no scene listens is not heard until it is lifted.
+  // A finger that goes down while the running scene waits off the screen is not heard until it is lifted,
+  // since it meant the scene that shows.
   void touch_began(FingerId id, Point pixel);
   // Moves and ends of a finger that isn't down are ignored.
   void touch_moved(FingerId id, Point pixel);
@@ -34,7 +35,7 @@ class Input {
     Point at;
     // The item that took the touch. Only ever compared, since it may be gone by now.
     const MenuItem* item = nullptr;
-    // It went down while no scene listened.
+    // It went down while the running scene waited off the screen.
     bool unheard = false;
   };
 
