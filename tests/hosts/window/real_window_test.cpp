@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/design.h"
+#include "app/sounds.h"
 #include "engine/sdl/picture.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/identity.h"
@@ -66,12 +67,20 @@ double roundness(const Shot& shot, SDL_Point seed) {
   return double(box.w) / box.h;
 }
 
+// A finger that goes down, slides to each point in turn and rests there, and lifts.
 struct Stroke {
-  Point from, to;
+  struct Leg {
+    Point to;
+    std::chrono::milliseconds rest{};
+    int moves = 20;
+  };
+  Point from;
+  std::vector<Leg> legs;
 };
 
-constexpr Stroke tap(float x, float y) { return {{x, y}, {x, y}}; }
-constexpr Stroke drag(float x, float y, float to_x, float to_y) { return {{x, y}, {to_x, to_y}}; }
+Stroke tap(float x, float y) { return {{x, y}, {}}; }
+Stroke drag(float x, float y, float to_x, float to_y) { return {{x, y}, {{{to_x, to_y}}}}; }
+Stroke quick_drag(float x, float y, float to_x, float to_y) { return {{x, y}, {{{to_x, to_y}, {}, 5}}}; }
 
 // What the log says once the strokes have done their work. They are tried again until it does.
 struct Step {
@@ -116,6 +125,27 @@ const std::vector<Step> kHeartOperation{
     {"Tandoloop_Heart_Done", {}},
     {"Tandoloop_Level_screen_surgery", {tap(384, 170)}},
 };
+
+// East, west, a little north and east again, the stick takes the lens along the middle row of sores and then
+// the row above it. Each long rest lets the lens cross the screen, whose edge stops it.
+const Stroke kScan{{663, 217},
+                   {{{708, 217}, 1800ms}, {{618, 217}, 3000ms}, {{663, 262}, 250ms}, {{708, 217}, 3000ms}}};
+
+const std::vector<Step> kLiverExamination{
+    {"Tandoloop_Level_screen_surgery", {tap(375, 579)}},
+    {"Tandoloop_phase4_liver_surgery", {tap(556, 320)}},
+    {"gel drop.mp3", {drag(116, 196, 299, 254)}},
+    {"Tandoloop_Blood_Bacteria1", {drag(265, 178, 483, 265)}},
+    {"case 1:", {kScan}},
+    {kCompletionSound,
+     {{{461, 199},
+       {{{336, 380}}, {{312, 380}}, {{360, 380}}, {{312, 380}}, {{360, 380}}, {{312, 380}}, {{360, 380}}}}}},
+    // The mask goes sideways only left of its panel.
+    {kCompletionSound, {{{541, 127}, {{{480, 128}}, {{382, 449}}}}}},
+};
+
+// The gear, and a piece of the lamp's arm where a drag to (700, 600) leaves it.
+constexpr std::array kShownOnlyByALampThatIsOut{Point{59, 924}, Point{620, 704}};
 
 class RealWindow : public Test {
  protected:
@@ -173,16 +203,29 @@ class RealWindow : public Test {
     x_.move_pointer(on_screen(stroke.from));
     x_.press_button(true);
     std::this_thread::sleep_for(50ms);
-    constexpr int kMoves = 20;
-    for (int move = 1; move <= kMoves && (stroke.from.x != stroke.to.x || stroke.from.y != stroke.to.y);
-         ++move) {
-      x_.move_pointer(on_screen(stroke.from + (stroke.to - stroke.from) * (float(move) / kMoves)));
-      std::this_thread::sleep_for(20ms);
+    Point at = stroke.from;
+    for (const Stroke::Leg& leg : stroke.legs) {
+      for (int move = 1; move <= leg.moves; ++move) {
+        x_.move_pointer(on_screen(at + (leg.to - at) * (float(move) / leg.moves)));
+        std::this_thread::sleep_for(20ms);
+      }
+      at = leg.to;
+      std::this_thread::sleep_for(leg.rest);
     }
     x_.press_button(false);
   }
 
   void back() { x_.press_escape(); }
+
+  // The share of pixels that look alike in two shots, in a square of 30 around a point of the design.
+  double alike_around(const Shot& one, const Shot& other, Point design) const {
+    const SDL_Point middle = on_screen(design);
+    int same = 0;
+    for (int y = middle.y - 15; y < middle.y + 15; ++y) {
+      for (int x = middle.x - 15; x < middle.x + 15; ++x) same += alike(one.at(x, y), other.at(x, y));
+    }
+    return same / 900.0;
+  }
 
   // Repeats the gesture until a new line of the log holds the text, as a child goes by the voice.
   bool until_logged(const std::string& text, const std::function<void()>& gesture) {
@@ -260,6 +303,32 @@ TEST_P(PlaysTheHeartOperation, FromTheSplashUntilItQuits) {
   ASSERT_TRUE(until_logged("Tandoloop_Main_screen_surgry", [this] { back(); }));
   ASSERT_TRUE(until_logged("host: getInstance", [this] { back(); }));
   EXPECT_EQ(game_->finish(), 0);
+  EXPECT_THAT(game_->lines, Not(Contains(StartsWith("tandoloop:"))));
+}
+
+TEST_F(RealWindow, ATapSendsALampThatWasLeftOutHome) {
+  start(kShapes[0]);
+  look("liver");
+  for (const Step& step : kLiverExamination) {
+    if (!play(step)) return;
+    if (std::string_view(step.logged).starts_with("Tandoloop_")) look(step.logged);
+  }
+  std::this_thread::sleep_for(2s);
+  const Shot at_home = look("lamp at home");
+  // Let go off its target, the lamp goes home and can't go again for a moment, in which a drag on the wall
+  // takes it along and leaves it out.
+  ASSERT_TRUE(play({"drag the light .mp3", {drag(608, 842, 600, 650), quick_drag(700, 300, 700, 600)}}));
+  std::this_thread::sleep_for(1s);
+  const Shot left_out = look("lamp left out");
+  ASSERT_TRUE(play({"(POSX*100,", {tap(100, 600)}}));
+  std::this_thread::sleep_for(1s);
+  const Shot sent_home = look("lamp sent home");
+  for (const Point spot : kShownOnlyByALampThatIsOut) {
+    EXPECT_LT(alike_around(at_home, left_out, spot), 0.9) << spot.x << ", " << spot.y;
+    EXPECT_GT(alike_around(at_home, sent_home, spot), 0.95) << spot.x << ", " << spot.y;
+  }
+
+  ASSERT_TRUE(play({"light put.mp3", {drag(608, 842, 583, 484)}}));
   EXPECT_THAT(game_->lines, Not(Contains(StartsWith("tandoloop:"))));
 }
 
