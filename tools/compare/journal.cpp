@@ -5,6 +5,9 @@
 //   compare_journal CHECKOUT <TAPE           the journal
 //   compare_journal CHECKOUT TICK <TAPE      every quad of that tick's frame, a line each
 //
+// With --steady-rings after CHECKOUT, a hint ring counts in a frame's hash by its middle alone, not by its
+// size, so that a ring whose pulse only runs in another phase leaves the frame the same.
+//
 // It is built against each checkout that tools/compare-builds compares, so it uses nothing but what the
 // game offers a host, and what all of those checkouts have.
 #include <cmath>
@@ -118,8 +121,9 @@ class JournalJavaSide : public JavaSide {
 
 class Journal {
  public:
-  explicit Journal(const Path& checkout)
-      : writable_(make_folder()),
+  Journal(const Path& checkout, bool steady_rings)
+      : steady_rings_(steady_rings),
+        writable_(make_folder()),
         mixer_(heard_),
         java_(heard_),
         app_({
@@ -191,9 +195,15 @@ class Journal {
         for (const float value : {quad.window.x, quad.window.y, quad.window.width, quad.window.height}) {
           hash.add(rounded(value));
         }
-        for (const engine::Point corner : quad.corners) {
-          hash.add(rounded(corner.x));
-          hash.add(rounded(corner.y));
+        if (steady_rings_ && name_of(quad) == "Indication.png") {
+          const engine::Point centre = (quad.corners[0] + quad.corners[2]) * 0.5;
+          hash.add(rounded(centre.x));
+          hash.add(rounded(centre.y));
+        } else {
+          for (const engine::Point corner : quad.corners) {
+            hash.add(rounded(corner.x));
+            hash.add(rounded(corner.y));
+          }
         }
         hash.add(quad.color.red << 16 | quad.color.green << 8 | quad.color.blue);
         hash.add(quad.opacity);
@@ -254,6 +264,7 @@ class Journal {
     return text;
   }
 
+  const bool steady_rings_;
   Path writable_;
   Heard heard_;
   JournalRenderer renderer_;
@@ -266,15 +277,17 @@ class Journal {
 }  // namespace tandoloop
 
 int main(int count, char** words) {
+  const bool steady_rings = count > 2 && std::string(words[2]) == "--steady-rings";
+  const int tick_word = steady_rings ? 3 : 2;
   if (count < 2) {
-    std::cerr << "usage: compare_journal CHECKOUT [TICK] <TAPE\n";
+    std::cerr << "usage: compare_journal CHECKOUT [--steady-rings] [TICK] <TAPE\n";
     return 2;
   }
   engine::set_log_sink([](const engine::LogLine&) {});
   std::ios::sync_with_stdio(false);
-  tandoloop::Journal journal(words[1]);
-  if (count > 2) {
-    const long wanted = std::stol(words[2]);
+  tandoloop::Journal journal(words[1], steady_rings);
+  if (count > tick_word) {
+    const long wanted = std::stol(words[tick_word]);
     journal.play([&](long tick) {
       if (tick == wanted) journal.list_quads();
     });
