@@ -10,12 +10,17 @@ namespace {
 
 // The part of a picture with a ring of its edge pixels around it, row by row.
 std::vector<Uint32> ringed(const SDL_Surface& picture, const SDL_Rect& part) {
-  std::vector<Uint32> pixels;
-  pixels.reserve(std::size_t(part.w + 2) * (part.h + 2));
+  const std::size_t width = part.w + 2;
+  std::vector<Uint32> pixels(width * (part.h + 2));
   for (int y = -1; y <= part.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(
-        static_cast<const Uint8*>(picture.pixels) + (part.y + std::clamp(y, 0, part.h - 1)) * picture.pitch);
-    for (int x = -1; x <= part.w; ++x) pixels.push_back(row[part.x + std::clamp(x, 0, part.w - 1)]);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                        (part.y + std::clamp(y, 0, part.h - 1)) * picture.pitch) +
+        part.x;
+    Uint32* ringed_row = pixels.data() + (y + 1) * width;
+    ringed_row[0] = row[0];
+    std::copy_n(row, part.w, ringed_row + 1);
+    ringed_row[part.w + 1] = row[part.w - 1];
   }
   return pixels;
 }

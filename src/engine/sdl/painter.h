@@ -68,7 +68,7 @@ class Painter {
  private:
   using Corners = std::array<SDL_Vertex, 4>;
 
-  // What all quads of one batch have in common.
+  // What all pieces of one run have in common.
   struct Brush {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

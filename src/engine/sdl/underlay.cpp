@@ -38,16 +38,17 @@ bool Underlay::stays(const Pass& pass) const {
 }
 
 void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch, std::uint64_t losses) {
+  constexpr auto kUnderlay = Scratch::Borrower::kUnderlay;
   const Place place{pass.clip, painter.to_pixels(pass.clip), losses};
-  // What was still in the last frame is held while it stays so, from the frame after on.
+  // The quads that were still in the last frame are held while they stay so: painted in the scratch texture
+  // in the first frame that finds them still again, or after a pass that faded had the texture, and copied
+  // from there in the others.
   if (!still_.empty() && (place != place_ || !stays(pass))) still_.clear();
-  held_ = !still_.empty() && held_ && scratch.kept_for(Scratch::Borrower::kUnderlay);
-  if (!still_.empty() && !held_) {
-    held_ = scratch.paint_in(Scratch::Borrower::kUnderlay, [&] { painter.paint(pass, still_); });
-  }
+  if (still_.empty() || !scratch.kept_for(kUnderlay)) held_ = false;
+  if (!still_.empty() && !held_) held_ = scratch.paint_in(kUnderlay, [&] { painter.paint(pass, still_); });
 
   if (held_) {
-    painter.copy(pass, *scratch.kept_for(Scratch::Borrower::kUnderlay));
+    painter.copy(pass, *scratch.kept_for(kUnderlay));
     painter.paint_others(pass, still_);
   } else if (place == place_) {
     paint_and_measure(pass, painter);
