@@ -7,14 +7,16 @@
 
 namespace engine::sdl {
 
-// Textures that small pictures share, so that the quads of many small pictures, as of a particle system, go
-// to the screen in a few calls to draw, where a texture for each picture would cost a call for each.
+// Textures that pictures share, so that the quads of a scene, as of a particle system or a face, go to the
+// screen in a few calls to draw, where a texture for each picture would cost a call for each.
 class Atlas {
   struct Page;
 
  public:
-  // The width and height of a page, in pixels.
+  // The width and height of a page, in pixels, where the renderer takes textures so large.
   static constexpr SDL_Point kPage{1024, 1024};
+  // Those of the pages that `renderer` makes.
+  static SDL_Point page_for(SDL_Renderer& renderer);
 
   // A picture's box on a page, which is free again when the place dies.
   class Place {
@@ -28,49 +30,53 @@ class Atlas {
     SDL_Texture* texture() const;
     // Where the picture's pixels are in the texture.
     SDL_Rect box() const { return {box_.x + 1, box_.y + 1, box_.w - 2, box_.h - 2}; }
+    // The same in the texture's coordinates, which go from 0 to 1.
+    SDL_FRect in_texture() const;
 
    private:
     friend class Atlas;
-    Place(Atlas& atlas, Page& page, std::size_t shelf, SDL_Rect box)
-        : atlas_(&atlas), page_(&page), shelf_(shelf), box_(box) {}
+    Place(Atlas& atlas, Page& page, SDL_Rect box) : atlas_(&atlas), page_(&page), box_(box) {}
     void leave();
 
     Atlas* atlas_ = nullptr;
     Page* page_ = nullptr;
-    std::size_t shelf_ = 0;
     // With the ring of pixels around the picture's own.
     SDL_Rect box_{};
   };
 
-  // Puts the `part` of a picture on a page, with its edge pixels repeated once around it: filtering that
-  // reaches past the edge finds there what it would find in a texture of the picture's own. A page is made
-  // where none has room. Where the part is too large for a page, or no page can be made, the place has no
-  // texture.
-  Place put(const SDL_Surface& picture, const SDL_Rect& part, SDL_Renderer& renderer);
-  // Pages made so far. A page stays when its pictures die, for others to take their room.
+  // Puts the `part` of a picture on a page, that of `near` where it has room, with its edge pixels repeated
+  // once around it: filtering that reaches past the edge finds there what it would find in a texture of the
+  // picture's own. A page is made where none has room. Where the part is too large for a page, or no page can
+  // be made, the place has no texture.
+  Place put(const SDL_Surface& picture, const SDL_Rect& part, SDL_Renderer& renderer,
+            const SDL_Texture* near = nullptr);
+  // The pages that there are. A page that its pictures leave is let go of, but for the last one, which stays
+  // for others to take their room.
   std::size_t pages() const { return pages_.size(); }
   // Lets go of all pages. There must be no places on them.
-  void clear() { pages_.clear(); }
+  void clear() {
+    pages_.clear();
+    last_ = nullptr;
+  }
 
  private:
-  // A row of boxes of about one height, filled from the left.
-  struct Shelf {
-    int y = 0;
-    int height = 0;
-    // Where the boxes given out so far end.
-    int end = 0;
-    // Boxes before `end` that are free again.
-    std::vector<SDL_Rect> free;
-  };
   struct Page {
     TextureHandle texture;
-    std::vector<Shelf> shelves;
+    SDL_Point size{};
+    // The boxes that no picture has, which don't overlap.
+    std::vector<SDL_Rect> free;
+    // The places on it.
+    int pictures = 0;
   };
 
+  // Null where it can't be made.
+  std::unique_ptr<Page> make_page(SDL_Renderer& renderer) const;
   std::optional<Place> find(Page& page, SDL_Point size);
-  void give_back(Page& page, std::size_t shelf, const SDL_Rect& box);
+  void give_back(Page& page, const SDL_Rect& box);
 
   std::vector<std::unique_ptr<Page>> pages_;
+  // The page of the last picture put.
+  Page* last_ = nullptr;
 };
 
 }  // namespace engine::sdl

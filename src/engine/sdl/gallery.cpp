@@ -146,6 +146,8 @@ class Gallery::Entry : public Texture {
   const Path file;
   // Under way while the picture has no image.
   std::shared_ptr<Job> job;
+  // The picture drawn just before it when it was first asked for, whose page it had best share.
+  const Texture* drawn_after = nullptr;
 
  private:
   Gallery& gallery_;
@@ -196,27 +198,29 @@ bool Gallery::make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_R
 std::vector<Gallery::Entry*> Gallery::newcomers(const Frame& frame) const {
   std::vector<Entry*> entries;
   std::unordered_set<const Texture*> seen;
+  const Texture* before = nullptr;
   for (const Pass& pass : frame.passes) {
     for (const Quad& quad : pass.quads) {
-      if (quad.texture && !images_.contains(quad.texture) && seen.insert(quad.texture).second) {
+      if (!quad.texture) continue;
+      if (!images_.contains(quad.texture) && seen.insert(quad.texture).second) {
         entries.push_back(static_cast<Entry*>(quad.texture));
+        entries.back()->drawn_after = before;
       }
+      before = quad.texture;
     }
   }
   return entries;
 }
 
-Image Gallery::upload(Pixels pixels, SDL_Renderer& renderer) {
+Image Gallery::upload(Pixels pixels, SDL_Texture* near, SDL_Renderer& renderer) {
   if (!pixels.surface) return {};
   const auto [x, y, width, height] = pixels.part;
   Image image{.part = {float(x), float(y), float(width), float(height)},
               .opaque = pixels.opaque,
               .patches = std::move(pixels.patches)};
-  if (is_small(pixels.part)) image.place = atlas_.put(*pixels.surface, pixels.part, renderer);
+  image.place = atlas_.put(*pixels.surface, pixels.part, renderer, near);
   if ((image.texture = image.place.texture())) {
-    const SDL_Rect box = image.place.box();
-    const float width = Atlas::kPage.x, height = Atlas::kPage.y;
-    image.in_texture = {box.x / width, box.y / height, box.w / width, box.h / height};
+    image.in_texture = image.place.in_texture();
     return image;
   }
   image.own.reset(
@@ -231,7 +235,9 @@ Image Gallery::upload(Pixels pixels, SDL_Renderer& renderer) {
 
 void Gallery::make_image(Entry& entry, SDL_Renderer& renderer) {
   std::erase(ahead_, &entry);
-  Image& image = images_[&entry] = upload(std::exchange(entry.job, nullptr)->take(), renderer);
+  const auto before = images_.find(entry.drawn_after);
+  SDL_Texture* const near = before != images_.end() ? before->second.texture : nullptr;
+  Image& image = images_[&entry] = upload(std::exchange(entry.job, nullptr)->take(), near, renderer);
   if (!image.texture) warn("cannot load picture " + entry.name());
 }
 

@@ -11,7 +11,7 @@ namespace engine::sdl {
 
 // A picture that is ready to be drawn.
 struct Image {
-  // Null for a damaged picture. A small picture's is a page that it shares.
+  // Null for a damaged picture. Most often a page that it shares.
   SDL_Texture* texture = nullptr;
   // The part of the picture that `texture` holds, in pixels from its top left corner. The rest is clear.
   SDL_FRect part{};
@@ -59,7 +59,8 @@ class Gallery {
   // The frame's pictures that have no image yet, each once, in the order that they are drawn.
   std::vector<Entry*> newcomers(const Frame& frame) const;
   void make_image(Entry& entry, SDL_Renderer& renderer);
-  Image upload(Pixels pixels, SDL_Renderer& renderer);
+  // Puts the picture on the page of `near` where there is room.
+  Image upload(Pixels pixels, SDL_Texture* near, SDL_Renderer& renderer);
   // Makes images of the pictures that are decoded by now until `start` is long enough ago, and says whether
   // `entries` all have theirs.
   bool make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_Renderer& renderer);

@@ -52,6 +52,9 @@ std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect&
   return std::array{vertex(left, bottom), vertex(right, bottom), vertex(right, top), vertex(left, top)};
 }
 
+// Without a graphics card, blending this many pixels more costs about what a call to draw does.
+constexpr float kBlendedInPlaceOfACall = 128 * 128;
+
 SDL_FRect to_float(const SDL_Rect& box) { return {float(box.x), float(box.y), float(box.w), float(box.h)}; }
 
 // The pixels of a clip box that a quad covers: exactly for an upright quad, near enough for a turned one.
@@ -75,13 +78,26 @@ double area_within(const std::array<SDL_Vertex, 4>& corners, const SDL_Rect& cli
 
 }  // namespace
 
-TextureHandle target_of(SDL_Renderer& renderer, SDL_Point size, TextureHandle old) {
-  int width = 0, height = 0;
-  if (old && SDL_QueryTexture(old.get(), nullptr, nullptr, &width, &height) == 0 && width == size.x &&
-      height == size.y)
-    return old;
+TextureHandle target_of(SDL_Renderer& renderer, SDL_Point size) {
   return TextureHandle(
       SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+}
+
+void Scratch::use(SDL_Renderer& renderer, SDL_Point size) {
+  if (&renderer == renderer_ && size.x == size_.x && size.y == size_.y) return;
+  reset();
+  renderer_ = &renderer;
+  size_ = size;
+}
+
+bool Scratch::paint_in(Borrower borrower, const std::function<void()>& paint) {
+  borrower_ = borrower;
+  if (!texture_) texture_ = target_of(*renderer_, size_);
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  if (!texture_ || SDL_SetRenderTarget(renderer_, texture_.get()) != 0) return false;
+  paint();
+  SDL_SetRenderTarget(renderer_, target);
+  return true;
 }
 
 Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, const SDL_Rect& surface)
@@ -92,17 +108,18 @@ Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, co
                   {float(surface.x), float(surface.y + surface.h)}},
       software_(is_software(renderer)) {}
 
-void Painter::paint(const Pass& pass, const std::function<bool(std::size_t)>& picks) {
+void Painter::paint(const Pass& pass, const std::vector<bool>& chosen, bool marked) {
   const SDL_Rect clip = to_pixels(pass.clip);
   if (SDL_RectEmpty(&clip)) return;
   clip_ = clip;
   SDL_RenderSetClipRect(&renderer_, &clip);
+  const auto paints = [&](std::size_t index) { return (index < chosen.size() && chosen[index]) == marked; };
 
   std::size_t first = 0;
-  if (picks(0)) {
+  if (marked) {
     // Nothing behind a backdrop is drawn: without a graphics card, each screenful of pixels counts.
     const std::optional<std::size_t> backdrop = backdrop_of(pass);
-    if (backdrop && picks(*backdrop)) {
+    if (backdrop && paints(*backdrop)) {
       first = *backdrop;
     } else {
       SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
@@ -112,22 +129,24 @@ void Painter::paint(const Pass& pass, const std::function<bool(std::size_t)>& pi
     }
   }
   for (std::size_t index = first; index < pass.quads.size(); ++index) {
-    if (picks(index)) paint(pass.quads[index]);
+    if (paints(index)) paint(pass.quads[index]);
   }
   flush();
   SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
-void Painter::copy(const Pass& pass, SDL_Texture& texture) {
+void Painter::copy(const Pass& pass, SDL_Texture& texture, float opacity) {
   const SDL_Rect clip = to_pixels(pass.clip);
   if (SDL_RectEmpty(&clip)) return;
   flush();
-  SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+  const bool fades = opacity < 1;
+  SDL_SetTextureBlendMode(&texture, fades ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(&texture, SDL_ScaleModeNearest);
   SDL_SetTextureColorMod(&texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(&texture, 255);
+  SDL_SetTextureAlphaMod(&texture, static_cast<Uint8>(std::clamp(opacity, 0.0f, 1.0f) * 255 + 0.5f));
   SDL_RenderCopy(&renderer_, &texture, &clip, &clip);
   tally_.covered += double(clip.w) * clip.h;
+  if (fades) tally_.blended += double(clip.w) * clip.h;
   ++tally_.batches;
 }
 
@@ -155,23 +174,20 @@ void Painter::paint(const Quad& quad) {
   const Image& image = quad.texture ? gallery_[*quad.texture] : kPlain;
   Quad shown = quad;
   if (!quad.texture) shown.window = {0, 0, 1, 1};
-  // Small pictures share pages, and are all blended, so that a run of them goes in one call whether they are
-  // opaque or not: blending an opaque pixel changes nothing.
-  const bool shares = image.place.texture() != nullptr;
+  const bool faded = quad.opacity < 255;
   // Patches of a turned quad would meet on slanted edges, where rounding may leave a pixel out or draw it
   // twice. The software renderer draws rectangles, whose rounded edges would not meet either.
-  if (software_ || shares || image.patches.empty() || !is_upright(quad)) {
-    const bool copies = is_solid(quad) && !software_ && !shares;
+  if (software_ || image.patches.empty() || !is_upright(quad)) {
+    // An opaque picture is opaque in all its patches, and a small one is blended whatever it is.
+    const bool copies =
+        !software_ && !faded &&
+        (!quad.texture || (!image.patches.empty() && std::ranges::all_of(image.patches, &Patch::opaque)));
     draw(shown, image.part, image, copies ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return;
   }
-  // Patches don't overlap, so the opaque ones may go first, as one batch.
-  const bool faded = quad.opacity < 255;
   for (const Patch& patch : image.patches) {
-    if (patch.opaque && !faded) draw(shown, to_float(patch.box), image, SDL_BLENDMODE_NONE);
-  }
-  for (const Patch& patch : image.patches) {
-    if (!patch.opaque || faded) draw(shown, to_float(patch.box), image, SDL_BLENDMODE_BLEND);
+    draw(shown, to_float(patch.box), image,
+         patch.opaque && !faded ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
 }
 
@@ -179,37 +195,68 @@ void Painter::draw(const Quad& quad, const SDL_FRect& region, const Image& image
   const std::optional<Corners> corners = crop(quad, region, image, to_surface_);
   if (!corners) return;
   const double area = area_within(*corners, clip_);
+  // SDL 2.26's software renderer crashes on some triangles, so it is given rectangles only, one by one.
+  const Brush brush = software_ ? Brush{image.texture, blend} : add_to_run({image.texture, blend}, *corners);
   tally_.covered += area;
-  if (blend != SDL_BLENDMODE_NONE) tally_.blended += area;
-
-  const Brush brush{image.texture, blend};
-  if (brush != brush_) flush();
-  brush_ = brush;
-  // SDL 2.26's software renderer crashes on some triangles, so it is given rectangles only.
-  if (!software_) {
-    add_to_batch(*corners);
-  } else if (image.texture) {
-    copy_in_software(*corners, image);
+  if (brush.blend != SDL_BLENDMODE_NONE) tally_.blended += area;
+  if (!software_) return;
+  ++tally_.batches;
+  if (image.texture) {
+    copy_in_software(brush, *corners, image);
   } else {
-    fill_in_software(*corners);
+    fill_in_software(brush, *corners);
   }
 }
 
-void Painter::add_to_batch(const Corners& corners) {
-  for (const int corner : {0, 1, 2, 0, 2, 3}) batch_.push_back(corners[corner]);
+bool Painter::Run::overlaps(const SDL_FRect& box) const {
+  return SDL_HasIntersectionF(&bounds, &box) && std::ranges::any_of(boxes, [&](const SDL_FRect& other) {
+           return SDL_HasIntersectionF(&other, &box);
+         });
+}
+
+// A piece joins the last run of its brush where none of the runs after that one overlaps it: drawn before
+// them, it covers the same pixels as after them. A small opaque one may join a run that blends instead, which
+// changes none of its pixels and costs less than a call. Else it starts a run of its own.
+Painter::Brush Painter::add_to_run(const Brush& brush, const Corners& corners) {
+  const auto [left, right] = std::minmax(
+      {corners[0].position.x, corners[1].position.x, corners[2].position.x, corners[3].position.x});
+  const auto [top, bottom] = std::minmax(
+      {corners[0].position.y, corners[1].position.y, corners[2].position.y, corners[3].position.y});
+  // The pixels that a piece covers have their centres inside it, so pieces that only meet don't overlap.
+  const SDL_FRect box{left, top, right - left, bottom - top};
+  const Brush blended{brush.texture, SDL_BLENDMODE_BLEND};
+  const bool may_blend = brush.blend == SDL_BLENDMODE_NONE && box.w * box.h < kBlendedInPlaceOfACall;
+  Run* run = nullptr;
+  Run* blending = nullptr;
+  for (auto later = runs_.rbegin(); later != runs_.rend() && !run; ++later) {
+    if (later->brush == brush) {
+      run = &*later;
+    } else {
+      if (may_blend && !blending && later->brush == blended) blending = &*later;
+      if (later->overlaps(box)) break;
+    }
+  }
+  if (!run) run = blending;
+  if (!run) run = &runs_.emplace_back(Run{brush});
+  for (const int corner : {0, 1, 2, 0, 2, 3}) run->vertices.push_back(corners[corner]);
+  run->boxes.push_back(box);
+  SDL_UnionFRect(&run->bounds, &box, &run->bounds);
+  return run->brush;
 }
 
 void Painter::flush() {
-  if (batch_.empty()) return;
-  SDL_SetRenderDrawBlendMode(&renderer_, brush_.blend);
-  if (brush_.texture) SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
-  SDL_RenderGeometry(&renderer_, brush_.texture, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
-  batch_.clear();
-  ++tally_.batches;
+  for (const Run& run : runs_) {
+    SDL_SetRenderDrawBlendMode(&renderer_, run.brush.blend);
+    if (run.brush.texture) SDL_SetTextureBlendMode(run.brush.texture, run.brush.blend);
+    SDL_RenderGeometry(&renderer_, run.brush.texture, run.vertices.data(),
+                       static_cast<int>(run.vertices.size()), nullptr, 0);
+    ++tally_.batches;
+  }
+  runs_.clear();
 }
 
 // A turned quad in a stretched window is slanted, which a rectangle can only come close to.
-void Painter::copy_in_software(const Corners& corners, const Image& image) {
+void Painter::copy_in_software(const Brush& brush, const Corners& corners, const Image& image) {
   const auto& [lower_left, lower_right, upper_right, upper_left] = corners;
   const auto at = [](const SDL_Vertex& vertex) { return Point{vertex.position.x, vertex.position.y}; };
   const Point across = at(upper_right) - at(upper_left), down = at(lower_left) - at(upper_left);
@@ -226,21 +273,21 @@ void Painter::copy_in_software(const Corners& corners, const Image& image) {
   if (SDL_RectEmpty(&to) || SDL_RectEmpty(&from)) return;
 
   const SDL_Color color = upper_left.color;
-  SDL_SetTextureBlendMode(brush_.texture, brush_.blend);
-  SDL_SetTextureColorMod(brush_.texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(brush_.texture, color.a);
+  SDL_SetTextureBlendMode(brush.texture, brush.blend);
+  SDL_SetTextureColorMod(brush.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(brush.texture, color.a);
   const bool mirrored = across.x * down.y < across.y * down.x;
-  SDL_RenderCopyEx(&renderer_, brush_.texture, &from, &to,
+  SDL_RenderCopyEx(&renderer_, brush.texture, &from, &to,
                    std::atan2(across.y, across.x) * 180 / std::numbers::pi, nullptr,
                    mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void Painter::fill_in_software(const Corners& corners) {
+void Painter::fill_in_software(const Brush& brush, const Corners& corners) {
   const SDL_FPoint one = corners[0].position, other = corners[2].position;
   const SDL_FRect box{std::min(one.x, other.x), std::min(one.y, other.y), std::abs(one.x - other.x),
                       std::abs(one.y - other.y)};
   const SDL_Color color = corners[0].color;
-  SDL_SetRenderDrawBlendMode(&renderer_, brush_.blend);
+  SDL_SetRenderDrawBlendMode(&renderer_, brush.blend);
   SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderFillRectF(&renderer_, &box);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/sdl/gallery.h"
 
@@ -15,8 +16,31 @@ struct Tally {
   int batches = 0;
 };
 
-// A texture of `size` pixels to paint passes in: `old`, if it is one of that size.
-TextureHandle target_of(SDL_Renderer& renderer, SDL_Point size, TextureHandle old = nullptr);
+// A texture of `size` pixels to paint passes in. Null where none can be made.
+TextureHandle target_of(SDL_Renderer& renderer, SDL_Point size);
+
+// A texture of the target's size, which the underlay and the passes that fade take turns to paint in. Made
+// and let go of at each turn, it would leave the memory more and more broken up.
+class Scratch {
+ public:
+  enum class Borrower { kUnderlay, kFade };
+
+  // For the frames that are drawn on `renderer`, in a target of `size` pixels.
+  void use(SDL_Renderer& renderer, SDL_Point size);
+  // Paints in the texture for `borrower` with `paint`, and then on the target again. Says whether there was a
+  // texture to paint in.
+  bool paint_in(Borrower borrower, const std::function<void()>& paint);
+  // The texture, while it holds what `borrower` painted in it last; else null.
+  SDL_Texture* kept_for(Borrower borrower) const { return borrower == borrower_ ? texture_.get() : nullptr; }
+  // Lets go of the texture, as a lost context must.
+  void reset() { *this = {}; }
+
+ private:
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Point size_{};
+  TextureHandle texture_;
+  std::optional<Borrower> borrower_;
+};
 
 // Draws passes on whatever an SDL renderer's target is, with the design size stretched over the `surface` box
 // of its pixels.
@@ -24,16 +48,17 @@ class Painter {
  public:
   Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, const SDL_Rect& surface);
 
-  // Replaces all that is inside the pass's clip box, whatever the pass's opacity.
-  void paint(const Pass& pass) {
-    paint(pass, [](std::size_t) { return true; });
-  }
-  // Paints those of the pass's quads that `picks` picks by their place in it, in turn, inside its clip box:
-  // where it picks the first place, in place of all that is there, and black where no quad is; else over what
-  // is there.
-  void paint(const Pass& pass, const std::function<bool(std::size_t)>& picks);
-  // Copies the pass's clip box from a texture of the target's size, in place of what is there.
-  void copy(const Pass& pass, SDL_Texture& texture);
+  // Replaces all that is inside the pass's clip box with its quads, whatever the pass's opacity: black where
+  // no quad is.
+  void paint(const Pass& pass) { paint(pass, std::vector<bool>(pass.quads.size(), true)); }
+  // The same with only the quads that `chosen` marks by their place in the pass. Those past its end are left
+  // out.
+  void paint(const Pass& pass, const std::vector<bool>& chosen) { paint(pass, chosen, true); }
+  // Paints the quads that `chosen` leaves out, in turn, over what is inside the pass's clip box.
+  void paint_others(const Pass& pass, const std::vector<bool>& chosen) { paint(pass, chosen, false); }
+  // Copies the pass's clip box from a texture of the target's size: blended with `opacity` where it is below
+  // 1, and else in place of what is there.
+  void copy(const Pass& pass, SDL_Texture& texture, float opacity = 1);
   // The pass's backdrop: the last quad that covers its clip box and hides all before it.
   std::optional<std::size_t> backdrop_of(const Pass& pass) const;
   // The pixels that a box in design units covers.
@@ -43,7 +68,7 @@ class Painter {
  private:
   using Corners = std::array<SDL_Vertex, 4>;
 
-  // What all quads of one batch have in common.
+  // What all pieces of one run have in common.
   struct Brush {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -51,21 +76,37 @@ class Painter {
     friend bool operator==(Brush, Brush) = default;
   };
 
+  // Pieces of quads that wait to be drawn in one call: those of one brush, in turn.
+  struct Run {
+    Brush brush;
+    std::vector<SDL_Vertex> vertices;
+    // Around each piece, in pixels of the surface, and around them all.
+    std::vector<SDL_FRect> boxes;
+    SDL_FRect bounds{};
+
+    bool overlaps(const SDL_FRect& box) const;
+  };
+
+  // Paints the quads whose mark in `chosen` is `marked`, in place of what is there where they are the chosen
+  // ones.
+  void paint(const Pass& pass, const std::vector<bool>& chosen, bool marked);
   bool is_solid(const Quad& quad) const;
   void paint(const Quad& quad);
   // Paints the part of a quad that shows `region` of its picture.
   void draw(const Quad& quad, const SDL_FRect& region, const Image& image, SDL_BlendMode blend);
-  void add_to_batch(const Corners& corners);
+  // Says with which brush the piece is drawn.
+  Brush add_to_run(const Brush& brush, const Corners& corners);
+  // Draws the runs.
   void flush();
-  void copy_in_software(const Corners& corners, const Image& image);
-  void fill_in_software(const Corners& corners);
+  void copy_in_software(const Brush& brush, const Corners& corners, const Image& image);
+  void fill_in_software(const Brush& brush, const Corners& corners);
 
   SDL_Renderer& renderer_;
   const Gallery& gallery_;
   Transform to_surface_;
   bool software_;
-  Brush brush_;
-  std::vector<SDL_Vertex> batch_;
+  // Back to front.
+  std::vector<Run> runs_;
   SDL_Rect clip_{};
   Tally tally_;
 };

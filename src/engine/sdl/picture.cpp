@@ -130,7 +130,9 @@ Pixels decode_picture(const Path& file) {
   // An opaque patch reaches no pixel that isn't, so a clear stretch would have left one mixed.
   const bool opaque = !patches.empty() && std::ranges::all_of(patches, &Patch::opaque) &&
                       part.w == surface->w && part.h == surface->h;
-  if (is_small(part)) patches = {{part, opaque}};
+  // Blended, a small picture goes in one call with those around it, and blending an opaque pixel changes
+  // nothing.
+  if (is_small(part)) patches = {{part, false}};
   return {std::move(surface), part, opaque, std::move(patches)};
 }
 

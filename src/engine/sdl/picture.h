@@ -26,9 +26,9 @@ struct Pixels {
   std::vector<Patch> patches;
 };
 
-// Whether a picture's visible part is small. A small picture is drawn in one piece, and shares a texture with
-// others, so that the quads of a particle system go in one call to draw. Patches that took turns at blending
-// would need two calls for each quad, and textures of their own one each.
+// Whether a picture's visible part is small. A small picture is drawn in one piece, blended, so that the
+// quads of a particle system go in one call to draw: patches that took turns at blending would need two calls
+// for each quad.
 inline bool is_small(const SDL_Rect& part) { return part.w * part.h < 128 * 128; }
 
 // Decodes a PNG or JPEG file. Any thread may call it.

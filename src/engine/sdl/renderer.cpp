@@ -17,6 +17,14 @@ struct OffScreenRenderer : OffScreenWindow, WindowRenderer {
       : OffScreenWindow{Window::off_screen(size)}, WindowRenderer(window, {0, 0, 0}) {}
 };
 
+// Whether the first pass replaces all of the picture: one that doesn't fade replaces all inside its clip box.
+bool covers(const Frame& frame, const Painter& painter, const SDL_Rect& picture) {
+  if (frame.passes.empty() || frame.passes.front().opacity < 1) return false;
+  const SDL_Rect first = painter.to_pixels(frame.passes.front().clip);
+  SDL_Rect covered{};
+  return SDL_IntersectRect(&first, &picture, &covered) && SDL_RectEquals(&covered, &picture);
+}
+
 }  // namespace
 
 void WindowRenderer::present(const Frame& frame) {
@@ -39,7 +47,8 @@ bool WindowRenderer::save_png(const Frame& frame, const Path& file) {
 }
 
 void WindowRenderer::restore() {
-  sheet_.reset();
+  scratch_.reset();
+  faded_ = {};
   underlay_.reset();
   gallery_.clear();
   renderer_.reset();
@@ -51,6 +60,26 @@ void WindowRenderer::open() {
   renderer_.reset(
       SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
   if (!renderer_) throw Error("cannot draw in the window");
+}
+
+// A frame goes to the screen in four stages: its pictures are made ready, the margins are cleared, the passes
+// are painted in turn, and those that fade are blended over the ones before them.
+void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point size, const SDL_Rect& picture) {
+  prepare(frame);
+  SDL_SetRenderTarget(renderer_.get(), target);
+  scratch_.use(*renderer_, size);
+  Painter painter(*renderer_, gallery_, frame.size, picture);
+  clear(size, picture, covers(frame, painter, picture));
+  paint(frame, painter);
+  last_frame_.tally = painter.tally();
+}
+
+// Makes images of the pictures that the frame shows for the first time, and counts the time that it takes.
+void WindowRenderer::prepare(const Frame& frame) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  last_frame_.pictures = gallery_.prepare(frame, *renderer_);
+  last_frame_.decoding_ms =
+      double(SDL_GetPerformanceCounter() - start) * 1000 / SDL_GetPerformanceFrequency();
 }
 
 // The margin's colour around where the frame goes, and black there unless the frame covers it all. Without a
@@ -72,52 +101,31 @@ void WindowRenderer::clear(SDL_Point size, const SDL_Rect& picture, bool covered
   SDL_RenderFillRect(renderer, &picture);
 }
 
-void WindowRenderer::draw(const Frame& frame, SDL_Texture* target, SDL_Point size, const SDL_Rect& picture) {
-  SDL_Renderer* renderer = renderer_.get();
-  const Uint64 start = SDL_GetPerformanceCounter();
-  last_frame_.pictures = gallery_.prepare(frame, *renderer);
-  last_frame_.decoding_ms =
-      double(SDL_GetPerformanceCounter() - start) * 1000 / SDL_GetPerformanceFrequency();
-  SDL_SetRenderTarget(renderer, target);
-  last_frame_.tally = {};
-  Painter painter(*renderer, gallery_, frame.size, picture);
+// The scratch texture is the underlay's in frames where no pass fades, and else the fading passes'.
+void WindowRenderer::paint(const Frame& frame, Painter& painter) {
   const bool fades = std::ranges::any_of(frame.passes, [](const Pass& pass) { return pass.opacity < 1; });
-  // A first pass that doesn't fade replaces all that is inside its clip box.
-  SDL_Rect first{};
-  if (!frame.passes.empty() && frame.passes.front().opacity >= 1) {
-    first = painter.to_pixels(frame.passes.front().clip);
-  }
-  SDL_Rect covered{};
-  clear(size, picture, SDL_IntersectRect(&first, &picture, &covered) && SDL_RectEquals(&covered, &picture));
-  // The sheet for a pass that fades and the underlay take turns with one texture. Made and let go of at each
-  // turn, it would leave the memory more and more broken up.
-  TextureHandle sheet = std::move(sheet_);
-  if (fades && !sheet) sheet = underlay_.give_up();
-  if (!fades && sheet) underlay_.take_back(std::move(sheet));
   for (const Pass& pass : frame.passes) {
-    if (!fades && &pass == &frame.passes.front()) {
-      underlay_.paint(pass, painter, *renderer, size, gallery_.losses());
-      continue;
-    }
-    if (pass.opacity >= 1) {
+    if (pass.opacity < 1) {
+      fade(pass, painter);
+    } else if (&pass == &frame.passes.front() && !fades) {
+      underlay_.paint(pass, painter, scratch_, gallery_.losses());
+    } else {
       painter.paint(pass);
-      continue;
     }
-    sheet = target_of(*renderer, size, std::move(sheet));
-    SDL_SetRenderTarget(renderer, sheet.get());
-    painter.paint(pass);
-    SDL_SetRenderTarget(renderer, target);
-    const SDL_Rect clip = painter.to_pixels(pass.clip);
-    SDL_SetTextureBlendMode(sheet.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(sheet.get(), static_cast<Uint8>(std::max(pass.opacity, 0.0f) * 255 + 0.5f));
-    SDL_RenderCopy(renderer, sheet.get(), &clip, &clip);
-    last_frame_.tally.covered += double(clip.w) * clip.h;
-    last_frame_.tally.blended += double(clip.w) * clip.h;
   }
-  if (fades) sheet_ = std::move(sheet);
-  last_frame_.tally.covered += painter.tally().covered;
-  last_frame_.tally.blended += painter.tally().blended;
-  last_frame_.tally.batches += painter.tally().batches;
+}
+
+// A pass that fades is painted on the scratch texture, and blended from there as one picture. While it stays
+// as it was, as a scene that comes in often does, the texture still holds it.
+void WindowRenderer::fade(const Pass& pass, Painter& painter) {
+  constexpr auto kFade = Scratch::Borrower::kFade;
+  Faded faded{pass.quads, pass.clip, painter.to_pixels(pass.clip), gallery_.losses()};
+  if (!scratch_.kept_for(kFade) || faded != faded_) {
+    faded_ = {};
+    if (!scratch_.paint_in(kFade, [&] { painter.paint(pass); })) return;
+    faded_ = std::move(faded);
+  }
+  painter.copy(pass, *scratch_.kept_for(kFade), pass.opacity);
 }
 
 std::unique_ptr<Renderer> make_off_screen_renderer(Size size) {

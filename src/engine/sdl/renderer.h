@@ -31,16 +31,32 @@ class WindowRenderer : public Renderer {
 
  private:
   void open();
-  void clear(SDL_Point size, const SDL_Rect& picture, bool covered);
+  // Draws a frame on `target`, which is `size` pixels, in the `picture` box of them; null for the window.
   void draw(const Frame& frame, SDL_Texture* target, SDL_Point size, const SDL_Rect& picture);
+  // The stages of drawing, in turn.
+  void prepare(const Frame& frame);
+  void clear(SDL_Point size, const SDL_Rect& picture, bool covered);
+  void paint(const Frame& frame, Painter& painter);
+  void fade(const Pass& pass, Painter& painter);
 
   const Window& window_;
   Color margin_;
   RendererHandle renderer_;
   Gallery gallery_;
-  // Where a pass that fades is put together. Kept only while there is one.
-  TextureHandle sheet_;
+  Scratch scratch_;
   Underlay underlay_;
+  // The last pass that faded, and where and with which pictures it was painted in the scratch texture.
+  struct Faded {
+    std::vector<Quad> quads;
+    Rect clip;
+    SDL_Rect pixels{};
+    std::uint64_t losses = 0;
+
+    bool operator==(const Faded& other) const {
+      return quads == other.quads && clip == other.clip && SDL_RectEquals(&pixels, &other.pixels) &&
+             losses == other.losses;
+    }
+  } faded_;
   FrameReport last_frame_;
 };
 

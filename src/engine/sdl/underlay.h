@@ -6,41 +6,44 @@ namespace engine::sdl {
 
 // The back of a scene that stays as it is from one frame to the next: its backdrop and the quads right over
 // it, and those further up that are the same as before and touch none below them that changed, painted once
-// into a texture of their own and copied from there for as long as they stay. Without a graphics card a copy
+// into the scratch texture and copied from there for as long as they stay. Without a graphics card a copy
 // costs a screenful of pixels, where those quads often cost two.
 class Underlay {
  public:
-  // Paints an opaque pass over the renderer's target, which is `size` pixels, as `painter` would by itself.
-  // `losses` counts the pictures let go of so far: a quad may then name another picture than it did.
-  void paint(const Pass& pass, Painter& painter, SDL_Renderer& renderer, SDL_Point size,
-             std::uint64_t losses);
-  // Lets go of the texture, as a lost context must.
+  // Paints an opaque pass over the renderer's target, as `painter` would by itself. `losses` counts the
+  // pictures let go of so far: a quad may then name another picture than it did.
+  void paint(const Pass& pass, Painter& painter, Scratch& scratch, std::uint64_t losses);
+  // Forgets the last frame, as a lost context must.
   void reset() { *this = {}; }
-  // Holds nothing more, and hands over the texture for other work, so that no more memory is needed for it.
-  TextureHandle give_up();
-  // Takes a texture back for the next time that it holds quads.
-  void take_back(TextureHandle texture);
 
  private:
-  // Which quads of a pass are as in the last frame and touch none before them that aren't: they may be
-  // painted first.
-  std::vector<bool> still_quads(const Pass& pass) const;
-  // Whether the quads that `quads` marks are as in the last frame and touch none of the others before them.
-  bool can_go_first(const Pass& pass, const std::vector<bool>& quads) const;
-  // Paints the quads that `quads` marks into the texture, and says whether it could.
-  bool hold(const Pass& pass, const std::vector<bool>& quads, Painter& painter, SDL_Renderer& renderer,
-            SDL_Point size);
+  // Where the last frame's pass was painted, and with which pictures.
+  struct Place {
+    Rect clip;
+    SDL_Rect pixels{};
+    std::uint64_t losses = 0;
 
-  TextureHandle texture_;
-  // The last frame's pass, and where it was painted.
+    bool operator==(const Place& other) const {
+      return clip == other.clip && SDL_RectEquals(&pixels, &other.pixels) && losses == other.losses;
+    }
+  };
+
+  // Those of the quads that `candidates` marks, by their place in the pass, that are still: as in the last
+  // frame, and touching none before them that isn't still. They may be painted before the others: the pixels
+  // are the same.
+  std::vector<bool> still_of(const Pass& pass, const std::vector<bool>& candidates) const;
+  // Whether the quads that `still_` marks are all still in `pass`.
+  bool stays(const Pass& pass) const;
+  // Paints the pass's still quads and those that changed in turn, and keeps the still ones, to be held in
+  // the next frame, if they cover enough to be worth it.
+  void paint_and_measure(const Pass& pass, Painter& painter);
+
+  // The last frame's pass.
   std::vector<Quad> seen_;
-  Rect clip_;
-  SDL_Rect pixels_{};
-  SDL_Point size_{};
-  std::uint64_t losses_ = 0;
-  // The quads of `seen_` that the texture holds, and those that it should hold if they stay. Empty for none.
-  std::vector<bool> held_;
-  std::vector<bool> worth_holding_;
+  Place place_;
+  // The quads of `seen_` that are worth holding, and whether the scratch texture holds them. Empty for none.
+  std::vector<bool> still_;
+  bool held_ = false;
 };
 
 }  // namespace engine::sdl

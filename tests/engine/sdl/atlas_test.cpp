@@ -24,9 +24,10 @@ class AtlasTest : public testing::Test {
   Atlas atlas;
 };
 
-TEST_F(AtlasTest, SmallPicturesShareAPageAndGiveTheirRoomBack) {
+TEST_F(AtlasTest, PicturesOfAnySizeShareAPageAndGiveTheirRoomBack) {
   std::vector<Atlas::Place> places;
-  for (const auto& [width, height] : {std::pair{40, 40}, {30, 36}, {40, 40}, {100, 20}}) {
+  for (const auto& [width, height] :
+       {std::pair{40, 40}, {30, 36}, {500, 300}, {40, 40}, {100, 20}, {300, 600}}) {
     places.push_back(put(width, height));
     ASSERT_EQ(places.back().texture(), places.front().texture());
     EXPECT_EQ(places.back().box().w, width);
@@ -53,15 +54,22 @@ TEST_F(AtlasTest, SmallPicturesShareAPageAndGiveTheirRoomBack) {
   EXPECT_EQ(atlas.pages(), 1u);
 }
 
-TEST_F(AtlasTest, OpensAnotherPageWhenOneIsFullAndTakesNothingLargerThanAPage) {
+TEST_F(AtlasTest, OpensAnotherPageWhenOneIsFullAndLetsGoOfItWhenItsPicturesHaveGone) {
+  const SDL_Point page = Atlas::page_for(*renderer);
   std::vector<Atlas::Place> places;
   // Pictures of 100 by 100 with their rings, one more than a page holds.
-  const int more = (Atlas::kPage.x / 102) * (Atlas::kPage.y / 102) + 1;
+  const int more = (page.x / 102) * (page.y / 102) + 1;
   for (int count = 0; count < more; ++count) places.push_back(put(100, 100));
   EXPECT_EQ(atlas.pages(), 2u);
   EXPECT_NE(places.back().texture(), places.front().texture());
-  EXPECT_EQ(put(Atlas::kPage.x - 1, 10).texture(), nullptr);
+  EXPECT_EQ(put(page.x - 1, 10).texture(), nullptr);
   EXPECT_EQ(put(0, 10).texture(), nullptr);
+
+  places.pop_back();
+  EXPECT_EQ(atlas.pages(), 1u);
+  // The first page's room is still there, but for the picture that left it.
+  places.erase(places.begin() + 1);
+  EXPECT_EQ(put(100, 100).texture(), places.front().texture());
 }
 
 }  // namespace

@@ -225,6 +225,64 @@ TEST_P(RendererTest, HoldsStillQuadsOverOnesThatMoveOnlyWhileTheyDontMeet) {
   }
 }
 
+TEST_P(RendererTest, HoldsTheStillBackWhileQuadsComeAndGoOverIt) {
+  for (int frame = 0; frame < 7; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    add_back_and_flag({255, 0, 0}, {30, 30});
+    for (int spark = 0; spark < frame % 3; ++spark)
+      add({.color = {0, 0, 255}}, {80, 80 - 10.0f * spark}, 0.1);
+    const double covered = expect_as_painted_afresh();
+    // Measured in the second frame and held in the third, the back is copied from the fourth on: a screenful,
+    // and the flag and the sparks over it.
+    if (frame >= 3) {
+      EXPECT_LT(covered, 12000) << covered;
+    }
+  }
+}
+
+TEST_P(RendererTest, BlendsAFadingPassThatStaysFromWhatItPaintedBefore) {
+  const struct {
+    float opacity;
+    Color fill;
+    bool painted;
+  } frames[] = {{0.25, {255, 0, 0}, true},
+                {0.5, {255, 0, 0}, false},
+                {0.75, {0, 255, 0}, true},
+                {0.9, {0, 255, 0}, false}};
+  for (const auto& [opacity, fill, painted] : frames) {
+    SCOPED_TRACE(testing::Message() << "opacity " << opacity);
+    add({.color = {0, 0, 255}}, {50, 50}, 3);
+    add_pass(Rect::of(kSize), opacity);
+    add({.color = fill}, {50, 50}, 3);
+    add({flag.get()}, {50, 50});
+    const double covered = expect_as_painted_afresh();
+    // The back and the blended copy, a screenful each, and the fading pass where it is painted.
+    EXPECT_EQ(covered > 25000, painted) << covered;
+  }
+}
+
+// Pieces of one page go in one call ahead of others that they don't overlap, and after those that they do.
+TEST_P(RendererTest, DrawsThePiecesOfAPageInOneCallWhereNothingBetweenOverlapsThem) {
+  const struct {
+    Point fill_at;
+    int calls;
+  } cases[] = {{{50, 85}, 2}, {{75, 50}, 3}};
+  for (const auto& [fill_at, calls] : cases) {
+    SCOPED_TRACE(testing::Message() << "fill at " << fill_at.x << ", " << fill_at.y);
+    add({flag.get()}, {25, 50});
+    add({.color = {0, 255, 0}}, fill_at, 0.75);
+    add({flag.get()}, {75, 50});
+    shoot();
+    EXPECT_THAT(at(30, 55), IsColor(kGreen));
+    EXPECT_THAT(at(70, 55), IsColor(kRed));
+    EXPECT_THAT(at(fill_at.x - 13, fill_at.y), IsColor(kGreen));
+    // The software renderer draws each piece by itself.
+    if (GetParam() != std::string("software")) {
+      EXPECT_EQ(dynamic_cast<WindowRenderer&>(*renderer).last_frame().tally.batches, calls);
+    }
+  }
+}
+
 // A pass is black but for its quads, even with none, and even where it fades over one that was painted
 // before.
 TEST_P(RendererTest, PaintsAnEmptyPassBlack) {
