@@ -38,10 +38,11 @@ class ToolDrag {
   Tool* add(Tool tool) { return &tools_.emplace_back(std::move(tool)); }
 
   // Gives the finger the first ready tool under it that no finger holds, with the tap sound, its card and its
-  // ring.
+  // ring. A hidden tray is picked as a shown one would be.
   bool pick(FingerId finger, Point at);
-  // Moves the finger's tool and tests its target. A finger with none drives a tool that is held until its
-  // hit. A hit hides the ring and lets go of the tool; the bubble stays.
+  // Moves the finger's tool and tests its target. A finger with none drives a loose tool, one that is held
+  // until its hit or that a release didn't send home, without the tap, the card or the ring of a pick. A hit
+  // hides the ring and lets go of the tool; the bubble stays.
   void drag(FingerId finger, Point at);
   // Puts the bubble and the ring away, unless another finger holds the tool that put them up, and sends the
   // finger's tool home. A finger that holds nothing sends home a tool that is held until its hit, as every
@@ -55,7 +56,7 @@ class ToolDrag {
   // From a tool's move habit: ends the drag as a release does, and sends the tool home by its own way or by
   // another.
   void end_drag(std::optional<WayHome> way = std::nullopt);
-  // Lets go of a tool where it is, as its hit does, for a tool whose work ends otherwise.
+  // Lets go of a tool where it is, as its hit does, for a tool whose work ends otherwise. Its ring stays up.
   void let_go(const Tool& tool);
 
   // From a hit: the step runs its animation, and the settings buttons stay hidden until it is over, or until
