@@ -169,7 +169,7 @@ TEST_F(LiverExamination, AReleasedLampFollowsTheNextDragWhereverItStarts) {
 }
 
 // Every touch that ends sends a lamp that was once let go home again, unless it was sent there a moment ago:
-// so a tap brings back a lamp that was left over the patient, and keeps the next drag's lamp where it is left.
+// so a tap brings back a lamp that was left over the patient, and leaves the next drag's lamp where it is.
 TEST_F(LiverExamination, ATapSendsALampThatWasLeftOutHomeAndKeepsTheNextOneWhereItIsLeft) {
   play_up_to("lamp");
   player.grab(kLampHead.picture);
