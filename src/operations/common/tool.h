@@ -55,8 +55,12 @@ struct Tool {
   // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
   std::string card;
   std::optional<Point> ring;
-  // When the tray's actions are stopped.
+  // When the pulse stops, and with it a way home that is under way. Nothing else that runs on the tray is
+  // stopped.
   PulseEnds pulse_ends = PulseEnds::kAtPick;
+  // The tray's scale from the moment its pulse stops, if the tool says; otherwise it keeps the scale that the
+  // pulse had reached.
+  std::optional<Scale> held_scale;
 
   // The box of the last follower is what must meet the target, so a hidden probe comes last.
   std::vector<Follower> follow;
@@ -100,19 +104,34 @@ struct Tool {
   void offer(ActionPtr pulse, int opacity = kLit) {
     ready = true;
     tray->set_opacity(opacity);
-    tray->run(std::move(pulse));
+    start_pulse(std::move(pulse));
     if (in_hand) director().foresee(*in_hand);
+  }
+  // Starts the tray pulsing, as the pulse that a pick stops, in place of the one before.
+  void start_pulse(ActionPtr pulse) {
+    tray->stop(pulse_);
+    pulse_ = tray->run(std::move(pulse));
   }
 
   // Shows the tray in place of what was in the hand, and starts it on its way.
-  void send_home(const WayHome& way) const {
-    if (way.pulse_again) tray->stop_actions();
+  void send_home(const WayHome& way) {
+    if (way.pulse_again) stop_pulse();
     if (!way.unseen) tray->show();
     if (in_hand) in_hand->hide();
-    tray->run(ease(way.curve, move_to(way.time, way.to)));
-    if (way.pulse_again) tray->run(way.pulse_again());
+    going_home_ = tray->run(ease(way.curve, move_to(way.time, way.to)));
+    if (way.pulse_again) start_pulse(way.pulse_again());
     if (way.z) tray->set_z(*way.z);
   }
+
+  // Stops the pulse and the way home.
+  void stop_pulse() {
+    tray->stop(std::exchange(pulse_, 0));
+    tray->stop(std::exchange(going_home_, 0));
+  }
+
+  // What offer() and send_home() started on the tray, for stop_pulse(). No tool sets these.
+  Node::RunId pulse_ = 0;
+  Node::RunId going_home_ = 0;
 };
 
 }  // namespace tandoloop

@@ -20,8 +20,14 @@ void take_in_hand(const Tool& tool) {
   if (tool.held_z) (tool.in_hand ? tool.in_hand : tool.tray)->set_z(*tool.held_z);
 }
 
-void follow(const Tool& tool, Point finger) {
-  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) tool.tray->stop_actions();
+// Stops the pulse, and holds the tray at its scale.
+void end_pulse(Tool& tool) {
+  tool.stop_pulse();
+  if (tool.held_scale) tool.tray->set_scale(*tool.held_scale);
+}
+
+void follow(Tool& tool, Point finger) {
+  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) end_pulse(tool);
   take_in_hand(tool);
   for (const auto& [node, offset, reach] : tool.follow) {
     if (reach.contains(finger)) node->set_position(finger + offset);
@@ -66,7 +72,7 @@ bool ToolDrag::pick(FingerId finger, Point at) {
     hint_.RoundHint(*tool->ring);
     ring_of_ = &*tool;
   }
-  if (tool->pulse_ends == Tool::PulseEnds::kAtPick) tool->tray->stop_actions();
+  if (tool->pulse_ends == Tool::PulseEnds::kAtPick) end_pulse(*tool);
   if (tool->in_hand_at_pick) take_in_hand(*tool);
   run_habit(tool->on_pick);
   if (habits_.settings_hide_at_pick) show_settings_if_idle();
@@ -78,6 +84,7 @@ void ToolDrag::drag(FingerId finger, Point at) {
   if (hand == hands_.end()) {
     if (!loose_) return;
     hand = hands_.emplace(finger, *std::exchange(loose_, std::nullopt)).first;
+    hand->second.tool->stop_pulse();
   }
   Tool& tool = *hand->second.tool;
   hand->second.hides_settings = true;

@@ -38,11 +38,12 @@ class ToolDrag {
   Tool* add(Tool tool) { return &tools_.emplace_back(std::move(tool)); }
 
   // Gives the finger the first ready tool under it that no finger holds, with the tap sound, its card and its
-  // ring. A hidden tray is picked as a shown one would be.
+  // ring. A hidden tray is picked as a shown one would be. What else the pick does to the tray, and when its
+  // pulse ends, the tool says.
   bool pick(FingerId finger, Point at);
   // Moves the finger's tool and tests its target. A finger with none drives a loose tool, one that is held
-  // until its hit or that a release didn't send home, without the tap, the card or the ring of a pick. A hit
-  // hides the ring and lets go of the tool; the bubble stays.
+  // until its hit or that a release didn't send home, without the tap, the card or the ring of a pick, and
+  // stops its way home. A hit hides the ring and lets go of the tool; the bubble stays.
   void drag(FingerId finger, Point at);
   // Puts the bubble and the ring away, unless another finger holds the tool that put them up, and sends the
   // finger's tool home. A finger that holds nothing sends home a tool that is held until its hit, as every

@@ -43,12 +43,12 @@ Tool* Heart_Operation_Start_View::add_first_clamp() {
       .tray = clamp,
       .card = kClampCard,
       .ring = Point{430, 840},
+      .held_scale = kClampScale,
       .follow = {{clamp, {0, 60}}},
       .held_z = 10,
       .target = Rect{440, 860, 50, 50},
       .hit_sound = "scissor pick.mp3",
       .home = glide_to({90, 180}),
-      .on_pick = [clamp] { clamp->set_scale(kClampScale); },
       .on_hit = [this] { set_first_clamp(); },
   });
 }
@@ -59,12 +59,12 @@ Tool* Heart_Operation_Start_View::add_second_clamp() {
       .tray = clamp,
       .card = kClampCard,
       .ring = Point{335, 730},
+      .held_scale = kClampScale,
       .follow = {{clamp, {0, 60}}},
       .held_z = 15,
       .target = Rect{340, 740, 50, 50},
       .hit_sound = "scissor pick.mp3",
       .home = glide_to({250, 180}),
-      .on_pick = [clamp] { clamp->set_scale(kClampScale); },
       .on_hit = [this] { set_second_clamp(); },
   });
 }
@@ -75,12 +75,12 @@ Tool* Heart_Operation_Start_View::add_scissors() {
   return tools_.add({
       .tray = scissors,
       .card = "Heart_Operation_Start_View_hit_2.png",
+      .held_scale = kScissorsScale,
       .follow = {{scissors, {0, 50}}},
       .home = glide_to({410, 160}),
       // Over a cut spot, the settings buttons show although the scissors are held. The rest of what they do
       // changes with the cuts; see set_cuts().
       .shows_settings = [this] { return over_cut_spot(); },
-      .on_pick = [scissors] { scissors->set_scale(kScissorsScale); },
       .on_move = [this] { move_scissors(); },
   });
 }
@@ -93,13 +93,13 @@ Tool* Heart_Operation_Start_View::add_new_tube() {
       .tray = tube,
       .card = "Heart_Operation_Start_View_hit_3.png",
       .ring = Point{375, 790},
+      .held_scale = kScale,
       .follow = {{tube, {0, 30}}},
       .held_z = 16,
       .target = Rect{360, 840, 30, 30},
       .hit_sound = "pipe put.mp3",
       .home = glide_to({550, 160}),
       .keeps_card = true,
-      .on_pick = [tube] { tube->set_scale(kScale); },
       .on_hit = [this] { lay_new_tube(); },
   });
 }
@@ -108,20 +108,17 @@ Tool* Heart_Operation_Start_View::add_cream() {
   constexpr float kScale = 0.9;
   Sprite* cream = sprite("Heart_View_Start_Tube_Panel.png",
                          {.at = {660, 180}, .z = 6, .scale = kScale, .opacity = kDimmed});
-  const auto take_hold = [cream] {
-    cream->set_scale(kScale);
-    // It can be caught at the end of the first rub, before it has righted itself.
-    cream->set_rotation(0);
-  };
   return tools_.add({
       .tray = cream,
       .card = "Heart_Operation_Start_View_hit_4.png",
       .ring = Point{360, 760},
+      .held_scale = kScale,
       .follow = {{cream, {0, 0}}},
       .held_z = 20,
       .target = Rect{410, 750, 50, 30},
       .home = glide_to({660, 170}),
-      .on_pick = take_hold,
+      // It can be caught at the end of the first rub, before it has righted itself.
+      .on_pick = [cream] { cream->set_rotation(0); },
       .on_hit = [this] { rubs_ == Rubs::kFirstDue ? rub_first_end() : rub_second_end(); },
   });
 }

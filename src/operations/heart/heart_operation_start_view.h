@@ -57,7 +57,7 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   void Tool3_Complete();
 
   void lay_new_tube();
-  void take_clamp_off(const Tool& clamp, const Halves& from);
+  void take_clamp_off(Tool& clamp, const Halves& from);
 
   void rub_first_end();
   void rub_second_end();

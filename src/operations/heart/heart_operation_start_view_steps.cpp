@@ -101,7 +101,7 @@ void Heart_Operation_Start_View::make_first_cut() {
   set_cuts(Cuts::kSecondDue);
   scissors_->tray->set_position(placed_scissors_.front->position());
   snip(*first_cut_mark_, {355, 760});
-  scissors_->tray->run(scissors_pulse());
+  scissors_->start_pulse(scissors_pulse());
   audio().play("make another cut also .mp3");
 }
 
@@ -112,7 +112,7 @@ void Heart_Operation_Start_View::make_second_cut() {
   schedule_once(&Heart_Operation_Start_View::Tool3_Complete, 0.5);
   bubble_->put_away();
   audio().play("hmm time to insert a small tube .mp3");
-  new_tube_->tray->run(pulse(0.5, 1.7, 1.5));
+  new_tube_->start_pulse(pulse(0.5, 1.7, 1.5));
 }
 
 void Heart_Operation_Start_View::snip(Sprite& mark, Point burst_at) {
@@ -151,7 +151,7 @@ void Heart_Operation_Start_View::lay_new_tube() {
   audio().play("let me apply some empty septic cream .mp3");
 }
 
-void Heart_Operation_Start_View::take_clamp_off(const Tool& clamp, const Halves& from) {
+void Heart_Operation_Start_View::take_clamp_off(Tool& clamp, const Halves& from) {
   from.set_visible(false);
   clamp.tray->set_position(from.front->position());
   clamp.send_home({clamp.home->to, 0.5, back_out});

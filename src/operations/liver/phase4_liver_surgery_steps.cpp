@@ -108,7 +108,7 @@ void phase4_liver_surgery::take_scan_result() {
   } else {
     // Back from a scan that didn't finish, the probe is due again.
     level_liver_comp = kUnfinishedScanSeen;
-    probe_->tray->run(liver::panel_pulse());
+    probe_->start_pulse(liver::panel_pulse());
     probe_->ready = probe_->tray->opacity() != kDimmed;
   }
 }
@@ -203,10 +203,7 @@ void phase4_liver_surgery::take_lamp() {
   beam_stays_lit_ = false;
 }
 
-void phase4_liver_surgery::drag_lamp() {
-  lamp_->tray->stop_actions();
-  lamp_prompt_.say_once();
-}
+void phase4_liver_surgery::drag_lamp() { lamp_prompt_.say_once(); }
 
 void phase4_liver_surgery::release_lamp() {
   lamp_just_sent_home_ = true;
@@ -222,7 +219,8 @@ void phase4_liver_surgery::place_lamp() {
   audio().stop(breathing_sound_);
   unschedule(&phase4_liver_surgery::sound_call);
   if (!std::exchange(lamp_celebrated_, true)) celebrate(*content_, kFace, 200);
-  lamp_->tray->run(move_to(0.5, {555, 422}));
+  // On its way there, as on its way home, a pick stops it where it is.
+  lamp_->send_home({{555, 422}, 0.5});
   schedule_once(&phase4_liver_surgery::light_set_delay_call, 0.8);
 }
 

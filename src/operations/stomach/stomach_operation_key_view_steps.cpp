@@ -19,8 +19,6 @@ void StomachOperation_KeyView::finger_up() {
   release();
 }
 
-void StomachOperation_KeyView::take_up(Sprite& tray) { tray.set_scale(1); }
-
 // The scalpel stays in the hand, unseen, so the same touch may go on to cut under its hint card. It hits
 // again at every move on the mark.
 void StomachOperation_KeyView::set_scalpel() {

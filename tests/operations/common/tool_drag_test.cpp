@@ -136,6 +136,41 @@ TEST_F(ToolDragTest, APickPutsUpTheToolsCardAndRingAndHasThePulseEndWhenTheToolS
   }
 }
 
+TEST_F(ToolDragTest, APickStopsOnlyThePulseAndTheWayHomeAndHoldsTheTrayAtItsScale) {
+  Tool* tool = tools->add(plain());
+  tool->held_scale = 0.5;
+  // A pulse in place of another, as at each offer.
+  tool->offer(pulse(0.5, 3, 1));
+  tool->start_pulse(pulse(0.5, 2, 1));
+  tool->tray->run(rotate_to(1, 90));
+  game.wait(0.45);
+  EXPECT_NEAR(tool->tray->scale().x, 1.9, 0.1);
+  ASSERT_TRUE(tools->pick(1, kHome));
+  EXPECT_EQ(tool->tray->scale().x, 0.5);
+  game.wait(0.6);
+  EXPECT_EQ(tool->tray->scale().x, 0.5);
+  EXPECT_NEAR(tool->tray->rotation(), 90, 0.01) << "what the step runs on the tray runs on";
+
+  // Caught on its way home, it stays in the hand.
+  tools->drag(1, kAway);
+  tools->release(1);
+  game.wait(0.15);
+  const Point caught = tool->tray->position();
+  ASSERT_TRUE(tools->pick(1, caught));
+  game.wait(0.3);
+  EXPECT_EQ(tool->tray->position(), caught);
+
+  // Without a scale of its own, it keeps the one that the pulse had reached.
+  tool->held_scale.reset();
+  tools->release(1);
+  tool->start_pulse(pulse(0.5, 2, 1));
+  game.wait(0.25);
+  const float reached = tool->tray->scale().x;
+  ASSERT_TRUE(tools->pick(1, tool->tray->position()));
+  game.wait(0.2);
+  EXPECT_EQ(tool->tray->scale().x, reached);
+}
+
 TEST_F(ToolDragTest, TheCardGrowsInAsTheRoomSays) {
   for (const Seconds grows_in : {0.0, 0.3}) {
     with_habits({.card_grows_in = grows_in});
@@ -426,19 +461,24 @@ TEST_F(ToolDragTest, AToolHeldUntilItsHitGoesHomeAtEachReleaseAndStillFollowsThe
   game.wait(0.4);
   EXPECT_EQ(tool->tray->position(), kHome);
 
-  // Another finger's drag takes it up where it is, without the tap or the card.
+  // Another finger's drag takes it up where it is, without the tap or the card, and on its way home too.
   tools->drag(2, {300, 300});
+  EXPECT_EQ(tool->tray->position(), (Point{300, 300}));
+  tools->release(2);
+  game.wait(0.1);
+  tools->drag(2, {300, 300});
+  game.wait(0.3);
   EXPECT_EQ(tool->tray->position(), (Point{300, 300}));
   EXPECT_EQ(picks(), 1);
   EXPECT_FALSE(bubble->visible());
   EXPECT_FALSE(gear());
   tools->release(2);
-  EXPECT_EQ(released, 2);
+  EXPECT_EQ(released, 3);
 
   // A touch that ends, with no move, sends it home again.
   EXPECT_FALSE(tools->pick(3, {700, 50}));
   tools->release(3);
-  EXPECT_EQ(released, 3);
+  EXPECT_EQ(released, 4);
 
   // Until its hit.
   tools->drag(2, kOnTarget);
@@ -446,7 +486,7 @@ TEST_F(ToolDragTest, AToolHeldUntilItsHitGoesHomeAtEachReleaseAndStillFollowsThe
   tools->release(2);
   tools->drag(4, kAway);
   EXPECT_EQ(tools->held(4), nullptr);
-  EXPECT_EQ(released, 3);
+  EXPECT_EQ(released, 4);
 }
 
 TEST_F(ToolDragTest, EachFingerHoldsItsOwnToolAndALetGoPutsAwayOnlyWhatItsToolPutUp) {
