@@ -28,9 +28,10 @@ void Cutting_common::finger_moved() {
 }
 
 void Cutting_common::finger_up() {
+  // A lift pauses the cut, unless the finger had only just come down on the blade.
   if (!cutter_touched_) {
     cut_->stop_sound();
-    settings_->EnableSettingPanel();
+    tools_.step_over();
   }
   release();
 }
@@ -69,7 +70,7 @@ void Cutting_common::set_scalpel() {
 }
 
 void Cutting_common::cut() {
-  settings_->DisableSettingPanel();
+  tools_.step_runs();
   if (std::exchange(cutter_touched_, false)) cut_->restart_sound();
   cut_->draw(Touch_Point, previous_touch_point_);
   if (Touch_Point.y <= kEndOfCut) open_wound();
@@ -77,7 +78,7 @@ void Cutting_common::cut() {
 
 void Cutting_common::open_wound() {
   log_debug("done...done...done");
-  settings_->EnableSettingPanel();
+  tools_.step_over();
   cut_line_->run(scale_to(0.15, 1.15));
   wound_->show();
   wound_->run(scale_to(0.5, 2));

@@ -121,8 +121,19 @@ void ToolDrag::let_go(const Tool& tool) {
   show_settings_if_idle();
 }
 
+void ToolDrag::step_runs(const Tool& tool) {
+  running_step_ = &tool;
+  show_settings_if_idle();
+}
+
+void ToolDrag::step_runs() {
+  room_works_ = true;
+  show_settings_if_idle();
+}
+
 void ToolDrag::step_over() {
   running_step_ = nullptr;
+  room_works_ = false;
   show_settings_if_idle();
 }
 
@@ -160,9 +171,9 @@ void ToolDrag::show_settings_if_idle() {
   const auto hides = [](const Hand& hand) {
     return hand.hides_settings && !(hand.tool->shows_settings && hand.tool->shows_settings());
   };
-  const bool busy = running_step_ || (loose_ && hides(*loose_)) ||
+  const bool busy = running_step_ || room_works_ || (loose_ && hides(*loose_)) ||
                     std::ranges::any_of(hands_, [&](const auto& each) { return hides(each.second); });
-  busy ? settings_.DisableSettingPanel() : settings_.EnableSettingPanel();
+  busy ? settings_.hide_buttons() : settings_.show_buttons();
 }
 
 }  // namespace tandoloop

@@ -14,11 +14,10 @@ namespace tandoloop {
 // target or go back to the tray. Each finger holds the tool that it picked up, and no other finger can take
 // it or let go of it.
 //
-// The settings buttons follow one rule, which show_settings_if_idle() keeps: they hide while a tool that has
-// moved is in the hand, unless the tool says otherwise, and while a step runs its animation; otherwise they
-// show. The rule is applied when a held tool moves, hits or is let go, when a step is over, and at a pick in
-// a room where the buttons hide then. In between, a room may hide them for work that is not a tool's, as the
-// incision does while its cut is drawn.
+// ToolDrag alone shows and hides the settings buttons, by one rule, which show_settings_if_idle() keeps: they
+// hide while a tool that has moved is in the hand, unless the tool says otherwise, and while a step runs;
+// otherwise they show. The rule is applied when a held tool moves, hits or is let go, when a step begins or
+// is over, and at a pick in a room where the buttons hide then.
 class ToolDrag {
  public:
   // What a room does for all of its tools.
@@ -62,7 +61,9 @@ class ToolDrag {
 
   // From a hit: the step runs its animation, and the settings buttons stay hidden until it is over, or until
   // the tool is picked up again.
-  void step_runs(const Tool& tool) { running_step_ = &tool; }
+  void step_runs(const Tool& tool);
+  // Work of the room's own that no tool does, as the incision's cut while it is drawn, until it is over.
+  void step_runs();
   void step_over();
 
  private:
@@ -88,6 +89,7 @@ class ToolDrag {
   // The finger whose tool's move habit is running.
   std::optional<FingerId> dragging_;
   const Tool* running_step_ = nullptr;
+  bool room_works_ = false;
   // The tools whose pick put up the bubble's card and the ring last.
   const Tool* card_of_ = nullptr;
   const Tool* ring_of_ = nullptr;

@@ -619,8 +619,18 @@ TEST_F(ToolDragTest, TheGearHidesWhileAMovedToolIsHeldUnlessItSaysOtherwiseAndWh
     EXPECT_TRUE(gear());
   }
 
+  // Over the room's own work, which no pick ends.
+  tools->step_runs();
+  EXPECT_FALSE(gear());
+  ASSERT_TRUE(tools->pick(1, kOnTarget));
+  tools->drag(1, kAway);
+  tools->release(1);
+  EXPECT_FALSE(gear());
+  tools->step_over();
+  EXPECT_TRUE(gear());
+
   // A finger that holds nothing leaves the rule as it is.
-  settings->DisableSettingPanel();
+  settings->hide_buttons();
   tools->drag(3, kAway);
   tools->release(3);
   EXPECT_FALSE(gear());
