@@ -124,7 +124,7 @@ void Bandage_Common_View::Tool1_Complete() {
   if (stitches_done_ < kStitches.size()) {
     offer_needle();
   } else {
-    needle_->tray->set_opacity(kDimmed);
+    needle_->withdraw();
     bandage_->offer(ready_pulse());
     schedule_once(&Bandage_Common_View::Tool_Stop, 0.5);
   }

@@ -51,7 +51,7 @@ void Cutting_common::rub_cotton() {
 void Cutting_common::tools_delay_call() {
   audio().stop(cotton_sound_);
   bubble_->hide();
-  cotton_->tray->set_opacity(kUsedCotton);
+  cotton_->withdraw(kUsedCotton);
   Particle_Show();
   scalpel_->offer(pulse(0.5, 1.1, 1), kReady);
   start_mark_->show();
@@ -63,7 +63,7 @@ void Cutting_common::set_scalpel() {
   start_mark_->stop_actions();
   start_mark_->hide();
   scalpel_->tray->hide();
-  scalpel_->tray->set_opacity(kDimmed);
+  scalpel_->withdraw();
   scalpel_->tray->set_position({370, 450});
   cut_->put_blade_on();
   hint_->OneWayHintAnimation(0, {380, 800}, {380, 400}, 5000, 1);

@@ -107,6 +107,12 @@ struct Tool {
     start_pulse(std::move(pulse));
     if (in_hand) director().foresee(*in_hand);
   }
+  // The counterpart of offer(), for a tool that is used or not due: it can't be picked up, and its tray is
+  // dimmed. A pulse that still runs runs on.
+  void withdraw(int opacity = kDimmed) {
+    ready = false;
+    tray->set_opacity(opacity);
+  }
   // Starts the tray pulsing, as the pulse that a pick stops, in place of the one before.
   void start_pulse(ActionPtr pulse) {
     tray->stop(pulse_);

@@ -94,7 +94,7 @@ void phase_3::drop_move() {
 }
 
 void phase_3::allaction_part() {
-  dropper_->tray->set_opacity(kWaiting);
+  dropper_->withdraw(kWaiting);
   endoscope_->offer(forever(sequence(scale_to(0.2, 1.1), wait(0.5), scale_to(0.2, 1))));
 }
 

@@ -44,7 +44,7 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   // The steps, in heart_operation_start_view_steps.cpp.
   void set_first_clamp();
   void set_second_clamp();
-  void close_clamp(const Tool& clamp, const Halves& placed, Point burst_at);
+  void close_clamp(Tool& clamp, const Halves& placed, Point burst_at);
 
   void set_cuts(Cuts cuts);
   bool cut_waits_for_tap() const { return cuts_ == Cuts::kFirstPlaced || cuts_ == Cuts::kSecondPlaced; }

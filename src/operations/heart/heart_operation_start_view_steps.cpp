@@ -42,9 +42,9 @@ void Heart_Operation_Start_View::set_second_clamp() {
   audio().play("cut the artery.mp3");
 }
 
-void Heart_Operation_Start_View::close_clamp(const Tool& clamp, const Halves& placed, Point burst_at) {
+void Heart_Operation_Start_View::close_clamp(Tool& clamp, const Halves& placed, Point burst_at) {
   clamp.tray->hide();
-  clamp.tray->set_opacity(kDimmed);
+  clamp.withdraw();
   placed.set_visible(true);
   burst(burst_at);
 }
@@ -127,8 +127,7 @@ void Heart_Operation_Start_View::snip(Sprite& mark, Point burst_at) {
 
 // Scissors that were caught on their way back stay in the hand until they are let go.
 void Heart_Operation_Start_View::Tool3_Complete() {
-  scissors_->ready = false;
-  scissors_->tray->set_opacity(kDimmed);
+  scissors_->withdraw();
   new_tube_->ready = true;
   new_tube_->tray->set_opacity(kLit);
 
@@ -199,7 +198,7 @@ void Heart_Operation_Start_View::Set_Touch_True() {
 void Heart_Operation_Start_View::Tube_Particle() { burst(kNewTubeMiddle); }
 
 void Heart_Operation_Start_View::Tube_Opactity_Less() {
-  cream_->tray->set_opacity(kDimmed);
+  cream_->withdraw();
   tools_.step_over();
 }
 

@@ -10,7 +10,7 @@ constexpr int kTracePeriod = 75;
 
 void put_back_used(Tool& tool, float scale, const WayHome& way) {
   tool.tray->set_scale(scale);
-  tool.tray->set_opacity(kDimmed);
+  tool.withdraw();
   tool.send_home(way);
 }
 

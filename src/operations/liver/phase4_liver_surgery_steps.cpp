@@ -108,8 +108,7 @@ void phase4_liver_surgery::take_scan_result() {
   } else {
     // Back from a scan that didn't finish, the probe is due again.
     level_liver_comp = kUnfinishedScanSeen;
-    probe_->start_pulse(liver::panel_pulse());
-    probe_->ready = probe_->tray->opacity() != kDimmed;
+    liver::unlock(*probe_);
   }
 }
 

@@ -36,7 +36,7 @@ void StomachOperation_KeyView::finish_cut() {
   schedule_once(&StomachOperation_KeyView::Particle_Show, 0.5);
   blade_->hide();
   scalpel_->tray->set_position(kScalpelHome);
-  scalpel_->tray->set_opacity(kDimmed);
+  scalpel_->withdraw();
   scalpel_->tray->show();
   tweezers_->offer(pulse(0.4, 1.2, 1));
 }

@@ -656,6 +656,19 @@ TEST_F(ToolDragTest, AnOfferMakesTheToolReadyLitAndPulsing) {
   game.wait(0.25);
   EXPECT_GT(tool->tray->scale().x, 1.2);
   EXPECT_TRUE(tools->pick(1, kHome));
+  tools->release(1);
+
+  // Its counterpart.
+  tool->start_pulse(pulse(0.5, 2, 1));
+  tool->withdraw();
+  EXPECT_FALSE(tool->ready);
+  EXPECT_EQ(tool->tray->opacity(), kDimmed);
+  EXPECT_FALSE(tools->pick(1, kHome));
+  tool->withdraw(90);
+  EXPECT_EQ(tool->tray->opacity(), 90);
+  const float before = tool->tray->scale().x;
+  game.wait(0.1);
+  EXPECT_NE(tool->tray->scale().x, before) << "a pulse that still runs runs on";
 }
 
 }  // namespace
