@@ -7,7 +7,6 @@ namespace {
 
 constexpr char kClampPicture[] = "Heart_View_Scissors_Pannel_12.png";
 constexpr char kClampCard[] = "Heart_Operation_Start_View_hit_1.png";
-constexpr float kClampScale = 0.8;
 
 WayHome glide_to(Point home) { return {home, 0.3, back_out}; }
 
@@ -17,8 +16,18 @@ Heart_Operation_Start_View::Heart_Operation_Start_View()
     : OperationLayer({.class_name = "Heart_Operation_Start_View", .first_card = kClampCard}) {
   play_surgery_music();
   add_chest();
-  first_clamp_ = add_first_clamp();
-  second_clamp_ = add_second_clamp();
+  first_clamp_ =
+      add_clamp({.shelf_x = 90, .z = 6, .held_z = 10, .ring = {430, 840}, .target = {440, 860, 50, 50}},
+                [this] { set_first_clamp(); });
+  // The second waits at the size of its picture, dimmed, until the first is on.
+  second_clamp_ = add_clamp({.shelf_x = 250,
+                             .z = 8,
+                             .held_z = 15,
+                             .ring = {335, 730},
+                             .target = {340, 740, 50, 50},
+                             .waits_at = 1,
+                             .opacity = kDimmed},
+                            [this] { set_second_clamp(); });
   scissors_ = add_scissors();
   set_cuts(Cuts::kFirstDue);
   new_tube_ = add_new_tube();
@@ -37,35 +46,21 @@ void Heart_Operation_Start_View::add_chest() {
   blockage_ = sprite("Heart_View_Start_Heart_pipe_Cut_2.png", {.at = {447, 823}, .z = 4});
 }
 
-Tool* Heart_Operation_Start_View::add_first_clamp() {
-  Sprite* clamp = sprite(kClampPicture, {.at = {90, 200}, .z = 6, .scale = kClampScale});
+Tool* Heart_Operation_Start_View::add_clamp(const Clamp& clamp, std::function<void()> on_hit) {
+  Sprite* tray =
+      sprite(kClampPicture,
+             {.at = {clamp.shelf_x, 200}, .z = clamp.z, .scale = clamp.waits_at, .opacity = clamp.opacity});
   return tools_.add({
-      .tray = clamp,
+      .tray = tray,
       .card = kClampCard,
-      .ring = Point{430, 840},
+      .ring = clamp.ring,
       .held_scale = kClampScale,
-      .follow = {{clamp, {0, 60}}},
-      .held_z = 10,
-      .target = Rect{440, 860, 50, 50},
+      .follow = {{tray, {0, 60}}},
+      .held_z = clamp.held_z,
+      .target = clamp.target,
       .hit_sound = "scissor pick.mp3",
-      .home = glide_to({90, 180}),
-      .on_hit = [this] { set_first_clamp(); },
-  });
-}
-
-Tool* Heart_Operation_Start_View::add_second_clamp() {
-  Sprite* clamp = sprite(kClampPicture, {.at = {250, 200}, .z = 8, .opacity = kDimmed});
-  return tools_.add({
-      .tray = clamp,
-      .card = kClampCard,
-      .ring = Point{335, 730},
-      .held_scale = kClampScale,
-      .follow = {{clamp, {0, 60}}},
-      .held_z = 15,
-      .target = Rect{340, 740, 50, 50},
-      .hit_sound = "scissor pick.mp3",
-      .home = glide_to({250, 180}),
-      .on_hit = [this] { set_second_clamp(); },
+      .home = glide_to({clamp.shelf_x, 180}),
+      .on_hit = std::move(on_hit),
   });
 }
 

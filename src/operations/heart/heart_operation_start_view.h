@@ -32,8 +32,17 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
 
   // The layout, in heart_operation_start_view.cpp.
   void add_chest();
-  Tool* add_first_clamp();
-  Tool* add_second_clamp();
+  // Where a clamp waits on the shelf, and where it goes on the artery.
+  struct Clamp {
+    float shelf_x;
+    int z;
+    int held_z;
+    Point ring;
+    Rect target;
+    Scale waits_at = kClampScale;
+    int opacity = kLit;
+  };
+  Tool* add_clamp(const Clamp& clamp, std::function<void()> on_hit);
   Tool* add_scissors();
   Tool* add_new_tube();
   Tool* add_cream();
@@ -69,6 +78,7 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   void burst(Point at) { celebrate(*this, at, 500); }
 
   static constexpr float kScissorsScale = 0.8;
+  static constexpr float kClampScale = 0.8;
 
   Tool* first_clamp_;
   Tool* second_clamp_;
