@@ -39,9 +39,31 @@ struct WayHome {
   bool unseen = false;
 };
 
+// What a release off the target does, as the tool decides at that release.
+struct Release {
+  enum class Then {
+    // The tool is let go.
+    kLetGo,
+    // It is let go, and the next drag of any finger takes it up again where it is, without a pick, until its
+    // hit; each release after that is decided again.
+    kFollowsNextDrag,
+    // It stays where it is and is not let go: the settings buttons stay hidden, and the next drag of any
+    // finger moves it on, as above. Nothing is sent home and the release habit doesn't run.
+    kStaysHeld,
+  };
+
+  // The way that the tray goes; with none, it stays where it was let go.
+  std::optional<WayHome> way;
+  // Otherwise the release puts the card and the ring away.
+  bool keeps_card = false;
+  bool keeps_ring = false;
+  Then then = Then::kLetGo;
+};
+
 // One tool that the player can drag, as ToolDrag reads it. ToolDrag does for every tool what the comments on
 // its methods say; what a tool does differently is said here, as data or as a habit that adds to the shared
-// steps. A step may change any of it as it goes on.
+// steps. A step may still move a tool's ring, target and followers on to the next spot of its work; what a
+// release does, the tool decides in `release`.
 struct Tool {
   enum class PulseEnds { kAtPick, kAtMove, kNever };
 
@@ -70,22 +92,16 @@ struct Tool {
   // targets leaves this out and tests them in on_move.
   std::variant<std::monostate, Rect, const Node*, std::function<bool()>> target;
   std::string hit_sound;
-  // Where the tray goes when the tool is let go off its target.
+  // Where the tray goes when the tool is let go off its target, unless its release says otherwise.
   std::optional<WayHome> home;
+  // Asked at each release off the target, and at a move habit's end_drag(). Without it, the tool goes home
+  // and is let go, and the card and the ring are put away.
+  std::function<Release()> release;
 
-  // A release off the target puts the card and the ring away, unless the tool keeps them.
-  bool keeps_card = false;
-  bool keeps_ring = false;
   // The tool stays in the hand after its hit, and hits again at every move that meets the target.
   bool held_after_hit = false;
   // A hit leaves the tool ready, so that it can be picked up again.
   bool stays_ready = false;
-  // Once picked up, the tool follows every drag, of whichever finger, until its hit. A release still sends it
-  // home.
-  bool held_until_hit = false;
-  // Whether a release sends the tool home now. When it doesn't, the tool stays in the hand where it is, and
-  // the settings buttons stay hidden.
-  std::function<bool()> goes_home_now;
   // While this holds, the settings buttons show although the tool is held.
   std::function<bool()> shows_settings;
 
@@ -94,7 +110,7 @@ struct Tool {
   // Runs when the followers have moved, before the target is tested.
   std::function<void()> on_move;
   std::function<void()> on_hit;
-  // Runs when a release has sent the tool home.
+  // Runs when a release has let go of the tool, after its way home has begun.
   std::function<void()> on_release;
 
   // Only a ready tool can be picked up. A hit clears this, unless the tool stays ready.

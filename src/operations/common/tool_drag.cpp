@@ -102,17 +102,16 @@ void ToolDrag::drag(FingerId finger, Point at) {
 void ToolDrag::release(FingerId finger) {
   auto hand = hands_.extract(finger);
   if (hand) {
-    send_home(hand.mapped(), hand.mapped().tool->home);
+    send_home(hand.mapped());
   } else if (loose_) {
-    const Hand loose = *std::exchange(loose_, std::nullopt);
-    send_home(loose, loose.tool->home);
+    send_home(*std::exchange(loose_, std::nullopt));
   }
 }
 
 void ToolDrag::end_drag(std::optional<WayHome> way) {
   if (!dragging_) return;
   auto hand = hands_.extract(*dragging_);
-  if (hand) send_home(hand.mapped(), way ? way : hand.mapped().tool->home);
+  if (hand) send_home(hand.mapped(), way);
 }
 
 void ToolDrag::let_go(const Tool& tool) {
@@ -152,16 +151,17 @@ void ToolDrag::send_home(Hand hand, const std::optional<WayHome>& way) {
   const auto held_by_another = [&](const Tool* owner) {
     return owner != &tool && owner && in_a_hand(*owner);
   };
-  if (!tool.keeps_card && !held_by_another(card_of_)) {
+  const Release release = tool.release ? tool.release() : Release{.way = tool.home};
+  if (!release.keeps_card && !held_by_another(card_of_)) {
     habits_.card_stays_grown ? bubble_.hide_grown() : bubble_.put_away();
   }
-  if (!tool.keeps_ring && !held_by_another(ring_of_)) hint_.HideRoundHint();
-  if (tool.goes_home_now && !tool.goes_home_now()) {
+  if (!release.keeps_ring && !held_by_another(ring_of_)) hint_.HideRoundHint();
+  if (release.then == Release::Then::kStaysHeld) {
     loose_ = hand;
     return;
   }
-  if (tool.held_until_hit) loose_ = Hand{&tool};
-  if (way) tool.send_home(*way);
+  if (release.then == Release::Then::kFollowsNextDrag) loose_ = Hand{&tool};
+  if (const std::optional<WayHome>& chosen = way ? way : release.way) tool.send_home(*chosen);
   run_habit(tool.on_release);
   show_settings_if_idle();
 }

@@ -40,21 +40,21 @@ class ToolDrag {
   // ring. A hidden tray is picked as a shown one would be. What else the pick does to the tray, and when its
   // pulse ends, the tool says.
   bool pick(FingerId finger, Point at);
-  // Moves the finger's tool and tests its target. A finger with none drives a loose tool, one that is held
-  // until its hit or that a release didn't send home, without the tap, the card or the ring of a pick, and
+  // Moves the finger's tool and tests its target. A finger with none drives a loose tool, one whose release
+  // said that it follows the next drag or stays held, without the tap, the card or the ring of a pick, and
   // stops its way home. A hit hides the ring and lets go of the tool; the bubble stays.
   void drag(FingerId finger, Point at);
-  // Puts the bubble and the ring away, unless another finger holds the tool that put them up, and sends the
-  // finger's tool home. A finger that holds nothing sends home a tool that is held until its hit, as every
-  // touch that ends does.
+  // Does what the finger's tool decides for its release: puts the bubble and the ring away, unless the tool
+  // keeps them or another finger holds the tool that put them up, and sends the tool home. A finger that
+  // holds nothing releases a loose tool so, as every touch that ends does.
   void release(FingerId finger);
 
   // The finger's tool, or null.
   Tool* held(FingerId finger) const;
   bool holds_any() const { return !hands_.empty(); }
 
-  // From a tool's move habit: ends the drag as a release does, and sends the tool home by its own way or by
-  // another.
+  // From a tool's move habit: ends the drag as a release does, and sends the tool home by the way that its
+  // release decides or by another.
   void end_drag(std::optional<WayHome> way = std::nullopt);
   // Lets go of a tool where it is, as its hit does, for a tool whose work ends otherwise. Its ring stays up.
   void let_go(const Tool& tool);
@@ -75,7 +75,8 @@ class ToolDrag {
 
   bool in_a_hand(const Tool& tool) const;
   void hit(Tool& tool, FingerId finger);
-  void send_home(Hand hand, const std::optional<WayHome>& way);
+  // Does what the tool's release decides, on the way that the caller gives, if any.
+  void send_home(Hand hand, const std::optional<WayHome>& way = std::nullopt);
   void show_settings_if_idle();
 
   SettingPanel& settings_;
@@ -84,7 +85,7 @@ class ToolDrag {
   const Habits habits_;
   std::deque<Tool> tools_;
   std::map<FingerId, Hand> hands_;
-  // A tool that is held until its hit while no finger drives it.
+  // A tool that the next drag of any finger takes up, as its release decided.
   std::optional<Hand> loose_;
   // The finger whose tool's move habit is running.
   std::optional<FingerId> dragging_;

@@ -73,8 +73,9 @@ Tool* Heart_Operation_Start_View::add_scissors() {
       .held_scale = kScissorsScale,
       .follow = {{scissors, {0, 50}}},
       .home = glide_to({410, 160}),
-      // Over a cut spot, the settings buttons show although the scissors are held. The rest of what they do
-      // changes with the cuts; see set_cuts().
+      .release = [this] { return release_scissors(); },
+      // Over a cut spot, the settings buttons show although the scissors are held. Their ring changes with
+      // the cuts; see set_cuts().
       .shows_settings = [this] { return over_cut_spot(); },
       .on_move = [this] { move_scissors(); },
   });
@@ -94,7 +95,7 @@ Tool* Heart_Operation_Start_View::add_new_tube() {
       .target = Rect{360, 840, 30, 30},
       .hit_sound = "pipe put.mp3",
       .home = glide_to({550, 160}),
-      .keeps_card = true,
+      .release = [this] { return Release{.way = new_tube_->home, .keeps_card = true}; },
       .on_hit = [this] { lay_new_tube(); },
   });
 }

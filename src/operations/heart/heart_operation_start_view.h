@@ -56,6 +56,7 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   void close_clamp(Tool& clamp, const Halves& placed, Point burst_at);
 
   void set_cuts(Cuts cuts);
+  Release release_scissors() const;
   bool cut_waits_for_tap() const { return cuts_ == Cuts::kFirstPlaced || cuts_ == Cuts::kSecondPlaced; }
   bool over_cut_spot() const;
   void move_scissors();

@@ -49,7 +49,7 @@ void Heart_Operation_Start_View::close_clamp(Tool& clamp, const Halves& placed, 
   burst(burst_at);
 }
 
-// What the scissors do at each stage of the cuts.
+// Where the ring shows at each stage of the cuts.
 void Heart_Operation_Start_View::set_cuts(Cuts cuts) {
   cuts_ = cuts;
   switch (cuts) {
@@ -59,12 +59,14 @@ void Heart_Operation_Start_View::set_cuts(Cuts cuts) {
     case Cuts::kSecondPlaced: scissors_->ring = Point{490, 760}; break;
     case Cuts::kDone: scissors_->ring.reset(); break;
   }
-  // While a cut waits for its tap, the ring stays at the placed scissors, and a tray that is let go flies
-  // back unseen.
-  scissors_->keeps_ring = cut_waits_for_tap();
-  scissors_->home->unseen = cut_waits_for_tap();
-  // The card stays up until both cuts are made.
-  scissors_->keeps_card = cuts != Cuts::kDone;
+}
+
+// While a cut waits for its tap, the ring stays at the placed scissors, and a tray that is let go flies back
+// unseen. The card stays up until both cuts are made.
+Release Heart_Operation_Start_View::release_scissors() const {
+  WayHome way = *scissors_->home;
+  way.unseen = cut_waits_for_tap();
+  return {.way = way, .keeps_card = cuts_ != Cuts::kDone, .keeps_ring = cut_waits_for_tap()};
 }
 
 // Until its tap, a placed cut keeps the scissors off the other spot.

@@ -140,17 +140,13 @@ Tool* phase4_liver_surgery::add_lamp() {
       .target = add_hit_area({530, 411}, 0.5),
       .hit_sound = "light put.mp3",
       .home = WayHome{kLampHome, 0.3},
-      // After a drag away from its target, every later drag moves it, wherever it starts. It can be picked up
-      // again when it has been placed, but the incision comes all the same.
+      .release = [this] { return release_lamp(); },
+      // It can be picked up again when it has been placed, but the incision comes all the same.
       .stays_ready = true,
-      .held_until_hit = true,
-      // It goes home at most once in a while, but is never left where the child can't see it.
-      .goes_home_now =
-          [this] { return !lamp_just_sent_home_ || !Rect::of(size()).contains(lamp_->tray->position()); },
       .on_pick = [this] { take_lamp(); },
       .on_move = [this] { drag_lamp(); },
       .on_hit = [this] { place_lamp(); },
-      .on_release = [this] { release_lamp(); },
+      .on_release = [this] { lock_lamp_home(); },
   });
 }
 

@@ -51,7 +51,8 @@ class phase4_liver_surgery : public Examination, public Makers<phase4_liver_surg
   void sound_call();
   void take_lamp();
   void drag_lamp();
-  void release_lamp();
+  Release release_lamp() const;
+  void lock_lamp_home();
   void light_delay_call();
   void place_lamp();
   void light_set_delay_call();

@@ -204,7 +204,16 @@ void phase4_liver_surgery::take_lamp() {
 
 void phase4_liver_surgery::drag_lamp() { lamp_prompt_.say_once(); }
 
-void phase4_liver_surgery::release_lamp() {
+// After a drag away from its target, every later drag moves the lamp, wherever it starts. It goes home at
+// most once in a while, but is never left where the child can't see it.
+Release phase4_liver_surgery::release_lamp() const {
+  if (lamp_just_sent_home_ && Rect::of(size()).contains(lamp_->tray->position())) {
+    return {.then = Release::Then::kStaysHeld};
+  }
+  return {.way = lamp_->home, .then = Release::Then::kFollowsNextDrag};
+}
+
+void phase4_liver_surgery::lock_lamp_home() {
   lamp_just_sent_home_ = true;
   lamp_tip_->set_position(liver::kParked);
   schedule_once(&phase4_liver_surgery::light_delay_call, 0.6);

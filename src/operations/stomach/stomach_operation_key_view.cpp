@@ -44,9 +44,13 @@ Tool* StomachOperation_KeyView::add_scalpel() {
       .follow = {{scalpel, {0, 0}}},
       .target = guide_mark_,
       .home = WayHome{kScalpelHome, 0.15},
-      // After a miss the ring stays at the mark. A placed scalpel stays in the hand, so that the same touch
-      // may go on to cut.
-      .keeps_ring = true,
+      // After a miss the ring stays at the mark. Once placed, the scalpel is no longer ready, and stays where
+      // it is when it is let go.
+      .release =
+          [this] {
+            return Release{.way = scalpel_->ready ? scalpel_->home : std::nullopt, .keeps_ring = true};
+          },
+      // A placed scalpel stays in the hand, so that the same touch may go on to cut.
       .held_after_hit = true,
       .on_pick = [scalpel] { scalpel->set_z(10); },
       .on_hit = [this] { set_scalpel(); },

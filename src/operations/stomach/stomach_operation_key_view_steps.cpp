@@ -23,7 +23,6 @@ void StomachOperation_KeyView::finger_up() {
 // again at every move on the mark.
 void StomachOperation_KeyView::set_scalpel() {
   log_debug("callllllllllll");
-  scalpel_->home.reset();
   scalpel_->tray->hide();
   if (blade_->visible()) return;
   cut_->put_blade_on();

@@ -404,8 +404,9 @@ TEST_F(ToolDragTest, AReleasePutsTheCardAndRingAwayUnlessTheToolKeepsThemOrTheRo
     SCOPED_TRACE(testing::Message() << each.keeps_card << each.keeps_ring << each.card_stays_grown);
     with_habits({.card_stays_grown = each.card_stays_grown});
     Tool* tool = tools->add(plain());
-    tool->keeps_card = each.keeps_card;
-    tool->keeps_ring = each.keeps_ring;
+    tool->release = [&each, tool] {
+      return Release{.way = tool->home, .keeps_card = each.keeps_card, .keeps_ring = each.keeps_ring};
+    };
     ASSERT_TRUE(tools->pick(1, kHome));
     game.wait(0.4);
     tools->drag(1, kAway);
@@ -418,10 +419,12 @@ TEST_F(ToolDragTest, AReleasePutsTheCardAndRingAwayUnlessTheToolKeepsThemOrTheRo
   }
 }
 
-TEST_F(ToolDragTest, AToolThatDoesNotGoHomeNowStaysInTheHandAndFollowsTheNextDragOfAnyFinger) {
+TEST_F(ToolDragTest, AToolThatStaysHeldAtItsReleaseFollowsTheNextDragOfAnyFinger) {
   bool goes_home = false;
   Tool tool = plain();
-  tool.goes_home_now = [&] { return goes_home; };
+  tool.release = [&, home = tool.home] {
+    return goes_home ? Release{.way = home} : Release{.then = Release::Then::kStaysHeld};
+  };
   int released = 0;
   tool.on_release = [&] { ++released; };
   Tool* added = tools->add(std::move(tool));
@@ -448,9 +451,10 @@ TEST_F(ToolDragTest, AToolThatDoesNotGoHomeNowStaysInTheHandAndFollowsTheNextDra
   EXPECT_EQ(added->tray->position(), kHome);
 }
 
-TEST_F(ToolDragTest, AToolHeldUntilItsHitGoesHomeAtEachReleaseAndStillFollowsTheNextDragOfAnyFinger) {
+// As a release decides, a tool goes home and then follows the next drag of any finger, until its hit.
+TEST_F(ToolDragTest, AToolThatFollowsTheNextDragGoesHomeAtEachReleaseAndIsTakenUpAgainByAnyFinger) {
   Tool* tool = tools->add(plain());
-  tool->held_until_hit = true;
+  tool->release = [tool] { return Release{.way = tool->home, .then = Release::Then::kFollowsNextDrag}; };
   int released = 0;
   tool->on_release = [&] { ++released; };
   ASSERT_TRUE(tools->pick(1, kHome));
@@ -522,6 +526,42 @@ TEST_F(ToolDragTest, EachFingerHoldsItsOwnToolAndALetGoPutsAwayOnlyWhatItsToolPu
   EXPECT_FALSE(bubble->visible());
 }
 
+TEST_F(ToolDragTest, TheReleaseIsAskedAtEachReleaseAndNothingElseDecidesIt) {
+  int asked = 0;
+  std::optional<WayHome> way;
+  Tool* tool = tools->add(plain());
+  tool->release = [&] {
+    ++asked;
+    return Release{.way = way, .keeps_card = true};
+  };
+  for (const Point to : {kAway, Point{100, 100}}) {
+    SCOPED_TRACE(to);
+    ASSERT_TRUE(tools->pick(1, tool->tray->position()));
+    tools->drag(1, kAway);
+    EXPECT_EQ(asked, to == kAway ? 0 : 1) << "not before the release";
+    // The tool's own home is not used unless the release says so.
+    tools->release(1);
+    game.wait(0.4);
+    EXPECT_EQ(tool->tray->position(), to);
+    EXPECT_TRUE(bubble->visible());
+    way = WayHome{{100, 100}, 0.2};
+  }
+  // A move habit's end gives another way, and the rest is as the release says.
+  tool->on_move = [&] { tools->end_drag(WayHome{{50, 50}, 0.2}); };
+  ASSERT_TRUE(tools->pick(1, {100, 100}));
+  tools->drag(1, kAway);
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(bubble->visible());
+  game.wait(0.4);
+  EXPECT_EQ(tool->tray->position(), (Point{50, 50}));
+  // A hit asks nothing.
+  tool->on_move = nullptr;
+  ASSERT_TRUE(tools->pick(1, {50, 50}));
+  tools->drag(1, kOnTarget);
+  tools->release(1);
+  EXPECT_EQ(asked, 3);
+}
+
 TEST_F(ToolDragTest, AMoveHabitMayEndTheDragByTheToolsWayOrAnother) {
   Tool tool = plain();
   bool ends = false;
@@ -557,7 +597,7 @@ TEST_F(ToolDragTest, AMoveHabitMayEndTheDragByTheToolsWayOrAnother) {
 
 TEST_F(ToolDragTest, LetGoLeavesTheToolWhereItIsAndItsRingUp) {
   Tool* tool = tools->add(plain());
-  tool->held_until_hit = true;
+  tool->release = [tool] { return Release{.way = tool->home, .then = Release::Then::kFollowsNextDrag}; };
   ASSERT_TRUE(tools->pick(1, kHome));
   tools->drag(1, kAway);
   EXPECT_FALSE(gear());
