@@ -71,6 +71,8 @@ struct Tool {
   Sprite* tray = nullptr;
   // Says where the tool is picked up, if that is not simply in the tray's box.
   std::function<bool(Point)> picked_at;
+  // A hidden tray can't be picked up, unless the tool says so.
+  bool picked_unseen = false;
   // Shown in the tray's stead from the first move on, if given, or from the pick.
   Sprite* in_hand = nullptr;
   bool in_hand_at_pick = false;

@@ -55,7 +55,7 @@ bool ToolDrag::in_a_hand(const Tool& tool) const {
 
 bool ToolDrag::pick(FingerId finger, Point at) {
   const auto tool = std::ranges::find_if(tools_, [&](const Tool& each) {
-    return each.ready && !in_a_hand(each) &&
+    return each.ready && !in_a_hand(each) && (each.tray->visible() || each.picked_unseen) &&
            (each.picked_at ? each.picked_at(at) : each.tray->box().contains(at));
   });
   if (tool == tools_.end()) return false;

@@ -69,6 +69,8 @@ Tool* Heart_Operation_Start_View::add_scissors() {
                             {.at = {410, 170}, .z = 10, .scale = kScissorsScale, .opacity = kDimmed});
   return tools_.add({
       .tray = scissors,
+      // While a cut waits for its tap, they fly home unseen, and are picked up there all the same.
+      .picked_unseen = true,
       .card = "Heart_Operation_Start_View_hit_2.png",
       .held_scale = kScissorsScale,
       .follow = {{scissors, {0, 50}}},

@@ -61,7 +61,7 @@ Tool* phase4_liver_surgery::add_gel() {
       .held_z = kHeldZ,
       .target = add_hit_area(kBelly, 0.2),
       .on_pick = [bottle] { bottle->stop_actions(); },
-      .on_move = [this] { drag_toward_belly(*gel_, gel_prompt_); },
+      .on_move = [this] { drag_toward_belly(gel_prompt_); },
       .on_hit = [this] { tip_gel(); },
       .on_release = [this] { put_back(*gel_, kGelHome); },
   });
@@ -82,7 +82,7 @@ Tool* phase4_liver_surgery::add_probe() {
       .target = kMiddleOfGel,
       .hit_sound = "sonography machine.mp3",
       .on_pick = [probe] { probe->stop_actions(); },
-      .on_move = [this] { drag_toward_belly(*probe_, probe_prompt_); },
+      .on_move = [this] { drag_toward_belly(probe_prompt_); },
       .on_hit = [this] { place_probe(); },
       .on_release = [this] { put_back(*probe_, kProbeHome); },
   });
@@ -94,6 +94,8 @@ Tool* phase4_liver_surgery::add_tissue() {
   tissue_sheet_ = sprite("phase4_Tishu-paper_01.png", hidden_at({460, 179}));
   return tools_.add({
       .tray = panel,
+      // While the tissue glides home, its hidden panel takes it up again.
+      .picked_unseen = true,
       .in_hand = tissue,
       .card = "phase4_S_G_03.png",
       .ring = kBelly,

@@ -28,7 +28,7 @@ class phase4_liver_surgery : public Examination, public Makers<phase4_liver_surg
   Sprite* add_hit_area(Point at, float scale);
 
   // The steps, in phase4_liver_surgery_steps.cpp.
-  void drag_toward_belly(const Tool& tool, liver::Prompt& prompt);
+  void drag_toward_belly(liver::Prompt& prompt);
   void put_back(const Tool& tool, Point home, Seconds time = 0.3);
   void tip_gel();
   void gel_animation();

@@ -40,9 +40,8 @@ void phase4_liver_surgery::finger_up() {
 
 // The gel and the probe
 
-void phase4_liver_surgery::drag_toward_belly(const Tool& tool, liver::Prompt& prompt) {
+void phase4_liver_surgery::drag_toward_belly(liver::Prompt& prompt) {
   idle_frames_ = 0;
-  tool.tray->set_position(liver::kParked);
   if (!prompt.said()) audio().stop(opening_voice_);
   prompt.say_once();
 }
@@ -175,7 +174,6 @@ void phase4_liver_surgery::take_mask() {
 void phase4_liver_surgery::drag_mask() {
   Sprite& mask = *mask_->in_hand;
   if (Touch_Point.x >= kMaskRightLimit) mask.set_position({mask.position().x, Touch_Point.y});
-  mask_->tray->set_position(liver::kParked);
   mask_prompt_.say_once();
 }
 

@@ -92,16 +92,19 @@ TEST_F(ToolDragTest, APickTakesTheFirstReadyToolUnderTheFingerThatNoFingerHolds)
   EXPECT_EQ(tools->held(1), second);
 }
 
-TEST_F(ToolDragTest, ATrayIsPickedInItsBoxOrWhereItsToolSaysAndAlsoWhileItIsHidden) {
+TEST_F(ToolDragTest, ATrayIsPickedInItsBoxOrWhereItsToolSaysAndWhileHiddenOnlyIfItsToolSays) {
   Sprite* tray = sprite(kHome);
   Tool* tool = tools->add(plain(tray));
   tool->picked_at = [](Point at) { return at.x > 700; };
   EXPECT_FALSE(tools->pick(1, kHome));
   EXPECT_TRUE(tools->pick(1, {720, 50}));
   tools->release(1);
+  game.wait(0.4);
 
   tool->picked_at = nullptr;
   tray->hide();
+  EXPECT_FALSE(tools->pick(2, kHome));
+  tool->picked_unseen = true;
   EXPECT_TRUE(tools->pick(2, kHome));
 }
 
