@@ -31,8 +31,8 @@ struct WayHome {
   Point to;
   Seconds time = 0;
   Curve curve = linear;
-  // A tray that pulses again at home is stopped first, so that pulses don't pile up, and may take a z of its
-  // own.
+  // A tray that pulses again at home has its pulse and its way home stopped first, so that they don't pile
+  // up, and may take a z of its own.
   std::function<ActionPtr()> pulse_again;
   std::optional<int> z;
   // It travels unseen, while the tool's work still shows where it was dropped.
@@ -88,7 +88,8 @@ struct Tool {
 
   // The box of the last follower is what must meet the target, so a hidden probe comes last.
   std::vector<Follower> follow;
-  // The z of what is in the hand, from the first move on.
+  // The z of what is in the hand, from the first move on, or from the pick where that is in the hand then. It
+  // stays after a release, unless the way home gives another.
   std::optional<int> held_z;
   // A rectangle, a node's box, or a test of the tool's own, asked after its move habit. A tool with several
   // targets leaves this out and tests them in on_move.
