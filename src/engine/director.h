@@ -17,7 +17,7 @@ class Director {
   Director(Renderer& renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
 
   // The size that the game lays itself out for. It is stretched to fit the surface exactly.
-  Size window_size() const { return design_size_; }
+  Size design_size() const { return design_size_; }
   void set_design_size(Size size) { design_size_ = size; }
   Seconds frame_interval() const { return frame_interval_; }
   void set_frame_interval(Seconds interval) { frame_interval_ = interval; }

@@ -44,7 +44,7 @@ void Input::cancel_all_touches() {
 void Input::back_key_pressed() { for_each_layer(&Layer::back_key_enabled, &Layer::back_key_pressed); }
 
 Point Input::to_window(Point pixel) const {
-  const Size window = director_.window_size();
+  const Size window = director_.design_size();
   return {pixel.x * (window.width / surface_.width),
           window.height - pixel.y * (window.height / surface_.height)};
 }

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Layer::Layer() { set_size(director().window_size()); }
+Layer::Layer() { set_size(director().design_size()); }
 
 ColorLayer::ColorLayer(Color color, int opacity, Size size) : color_(color) {
   set_opacity(opacity);

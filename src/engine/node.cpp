@@ -39,9 +39,15 @@ Transform Node::to_parent() const {
 
 Transform Node::to_window() const { return parent_ ? parent_->to_window() * to_parent() : to_parent(); }
 
-void Node::run(ActionPtr action) {
+Node::RunId Node::run(ActionPtr action) {
   action->start(*this);
-  actions_.push_back({std::move(action)});
+  actions_.push_back({std::move(action), ++last_run_});
+  return last_run_;
+}
+
+void Node::stop(RunId id) {
+  const auto running = std::ranges::find(actions_, id, &Running::id);
+  if (id != 0 && running != actions_.end()) running->action->stop();
 }
 
 // Stopped actions are cleared away by advance(), since one of them may be the caller.

@@ -70,8 +70,13 @@ class Node {
   // A window point in this node's coordinates; none while the node or an ancestor has scale zero.
   std::optional<Point> from_window(Point point) const { return to_window().invert(point); }
 
+  // Names one action that run() started, so that it alone can be stopped. 0 names none.
+  using RunId = unsigned long;
+
   // Starts an action beside those that are running. Actions move on while the node's scene shows.
-  void run(ActionPtr action);
+  RunId run(ActionPtr action);
+  // Stops the action of that name, if it still runs on this node.
+  void stop(RunId id);
   void stop_actions();
 
   // Timers count while the node's scene shows. These arm member functions of the node itself.
@@ -120,6 +125,7 @@ class Node {
 
   struct Running {
     ActionPtr action;
+    RunId id;
     Seconds elapsed = 0;
   };
 
@@ -140,6 +146,7 @@ class Node {
   int z_ = 0;
   int tag_ = -1;
   int opacity_ = 255;
+  RunId last_run_ = 0;
   bool visible_ = true;
 };
 

@@ -33,7 +33,7 @@ SettingPanel::SettingPanel()
       share_(add_button("Vintrel_share.png", kShare)),
       buttons_{home_, sound_, share_} {
   add_button("Vintrel_setting.png", kGear);
-  DisabledPanel();
+  keep_buttons_from_answering();
   set_scale({1, 0.8});
   every_panel().push_back(this);
 }
@@ -90,8 +90,8 @@ void SettingPanel::share() {
 void SettingPanel::toggle_open() {
   if (!std::exchange(gear_armed_, false)) return;
   play_tap();
-  unschedule(&SettingPanel::EnabledPanel);
-  DisabledPanel();
+  unschedule(&SettingPanel::let_buttons_answer);
+  keep_buttons_from_answering();
   for (MenuItem* button : buttons_) button->stop_actions();
   open_ = !open_;
   open_ ? fan_out() : fold_in();
@@ -104,7 +104,7 @@ void SettingPanel::fan_out() {
     place.y -= 1.08f * button->box().height;
     button->run(sequence(together(rotate_by(kSpinTime, 720), move_to(kSpinTime, place)), rotate_to(0, 0)));
   }
-  schedule_once(&SettingPanel::EnabledPanel, kSpinTime);
+  schedule_once(&SettingPanel::let_buttons_answer, kSpinTime);
 }
 
 void SettingPanel::fold_in() {
@@ -119,11 +119,11 @@ void SettingPanel::play_tap() {
   tap_sound_ = audio().play(kButtonSound);
 }
 
-void SettingPanel::EnabledPanel() {
+void SettingPanel::let_buttons_answer() {
   for (MenuItem* button : buttons_) button->set_enabled(true);
 }
 
-void SettingPanel::DisabledPanel() {
+void SettingPanel::keep_buttons_from_answering() {
   for (MenuItem* button : buttons_) button->set_enabled(false);
 }
 

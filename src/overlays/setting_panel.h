@@ -19,8 +19,9 @@ class SettingPanel : public Layer, public Makers<SettingPanel> {
   ~SettingPanel() override;
 
   // Hides the four buttons, as while a tool is held, or shows them again. They keep their state meanwhile.
-  void DisableSettingPanel() { menu_->hide(); }
-  void EnableSettingPanel() { menu_->show(); }
+  // In a step, ToolDrag alone calls these.
+  void hide_buttons() { menu_->hide(); }
+  void show_buttons() { menu_->show(); }
 
  private:
   enum Tag { kGear = 1000, kHome, kSound, kShare };
@@ -36,9 +37,9 @@ class SettingPanel : public Layer, public Makers<SettingPanel> {
   void fold_in();
   void play_tap();
 
-  // These let home, sound and share answer taps, or not.
-  void EnabledPanel();
-  void DisabledPanel();
+  // Home, sound and share answer taps only once they have spun out.
+  void let_buttons_answer();
+  void keep_buttons_from_answering();
   void Setting_Button_Click() { gear_armed_ = true; }
   void Sound_Button_Click() { sound_armed_ = true; }
 

@@ -103,5 +103,25 @@ TEST_F(Actions, CallbackMayStopRemoveOrLeave) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(Actions, OneActionStopsByItsNameAndTheOthersRunOn) {
+  const Node::RunId grows = node->run(scale_to(1, 3));
+  const Node::RunId moves = node->run(move_to(1, {100, 0}));
+  EXPECT_NE(grows, moves);
+  run_for(0.5);
+  node->stop(grows);
+  // Neither none nor a name that is still to be given stops anything.
+  node->stop(0);
+  node->stop(moves + 1);
+  run_for(0.6);
+  EXPECT_NEAR(node->scale().x, 2, 0.05);
+  EXPECT_THAT(node->position(), IsNear({100, 0}));
+  // A finished action's name stops none that started later.
+  const Node::RunId spins = node->run(rotate_to(1, 90));
+  node->stop(moves);
+  run_for(1.1);
+  EXPECT_NEAR(node->rotation(), 90, 0.01);
+  EXPECT_NE(spins, moves);
+}
+
 }  // namespace
 }  // namespace tandoloop::test

@@ -79,12 +79,12 @@ TEST_F(Overlays, HomeWorksOnlyWhileThePanelShows) {
   open_panel();
   const Point home = game.sight(kHome)->centre();
   audio().play("x-ray.mp3", Play::kLooped);
-  panel->DisableSettingPanel();
+  panel->hide_buttons();
   player.tap(home);
   EXPECT_FALSE(game.sees(kGear));
   EXPECT_THAT(game.java.screens, testing::IsEmpty());
 
-  panel->EnableSettingPanel();
+  panel->show_buttons();
   player.tap(home);
   EXPECT_THAT(game.mixer.loops(), testing::IsEmpty());
   game.wait(1.1);

@@ -86,8 +86,9 @@ void Bandage_Common_View::pick_needle() {
   for (Sprite* part : {needle_->tray, needle_in_hand_}) {
     part->stop_actions();
     part->set_scale(1);
-    part->run(ready_pulse());
   }
+  needle_->start_pulse(ready_pulse());
+  needle_in_hand_->run(ready_pulse());
 }
 
 void Bandage_Common_View::move_needle() {
@@ -99,7 +100,7 @@ void Bandage_Common_View::put_needle_back() {
   needle_in_hand_->hide();
   needle_->tray->set_picture(kFullNeedleTray);
   needle_->tray->stop_actions();
-  needle_->tray->run(ready_pulse());
+  needle_->start_pulse(ready_pulse());
 }
 
 void Bandage_Common_View::stitch() {
@@ -123,7 +124,7 @@ void Bandage_Common_View::Tool1_Complete() {
   if (stitches_done_ < kStitches.size()) {
     offer_needle();
   } else {
-    needle_->tray->set_opacity(kDimmed);
+    needle_->withdraw();
     bandage_->offer(ready_pulse());
     schedule_once(&Bandage_Common_View::Tool_Stop, 0.5);
   }
@@ -144,12 +145,12 @@ void Bandage_Common_View::add_bandage() {
       .in_hand = roll,
       .card = "Bandage_Common_View_hint_2.png",
       .ring = Point{370, 800},
+      .held_scale = 1,
       .follow = {{tray, {0, 40}}, {roll, {0, 40}}},
       .target = Rect{375, 820, 100, 20},
       .home = WayHome{kBandageRest, 0.25},
-      .on_pick = [tray] { tray->set_scale(1); },
       .on_hit = [this] { unroll_bandage(); },
-      .on_release = [tray] { tray->run(ready_pulse()); },
+      .on_release = [this] { bandage_->start_pulse(ready_pulse()); },
   });
 }
 

@@ -49,11 +49,11 @@ Tool* Cutting_common::add_cotton() {
       .tray = cotton,
       .card = "Hint_Cotton_img.png",
       .ring = Point{370, 840},
+      .held_scale = 1,
       .follow = {{cotton, {20, 50}}},
       .held_z = 20,
       .target = sprite("opera_Cotton.png", {.at = {374, 815}, .scale = 0.2, .hidden = true}),
       .home = WayHome{kHome, 0.2},
-      .on_pick = [cotton] { cotton->set_scale(1); },
       .on_hit = [this] { rub_cotton(); },
       .on_release = [cotton] { cotton->set_z(10); },
   });
@@ -109,12 +109,12 @@ Tool* Cutting_common::add_tong(float shelf_x, Point ring, Rect target, std::func
       .tray = tong,
       .card = "Hint_Common_img_3.png",
       .ring = ring,
+      .held_scale = kTongScale,
       .follow = {{tong, {0, 30}}},
       .held_z = 20,
       .target = target,
       .hit_sound = "scissor pick.mp3",
       .home = WayHome{home, 0.25},
-      .on_pick = [tong] { tong->set_scale(kTongScale); },
       .on_hit = std::move(on_hit),
   });
 }

@@ -28,9 +28,10 @@ void Cutting_common::finger_moved() {
 }
 
 void Cutting_common::finger_up() {
+  // A lift pauses the cut, unless the finger had only just come down on the blade.
   if (!cutter_touched_) {
     cut_->stop_sound();
-    settings_->EnableSettingPanel();
+    tools_.step_over();
   }
   release();
 }
@@ -50,7 +51,7 @@ void Cutting_common::rub_cotton() {
 void Cutting_common::tools_delay_call() {
   audio().stop(cotton_sound_);
   bubble_->hide();
-  cotton_->tray->set_opacity(kUsedCotton);
+  cotton_->withdraw(kUsedCotton);
   Particle_Show();
   scalpel_->offer(pulse(0.5, 1.1, 1), kReady);
   start_mark_->show();
@@ -62,14 +63,14 @@ void Cutting_common::set_scalpel() {
   start_mark_->stop_actions();
   start_mark_->hide();
   scalpel_->tray->hide();
-  scalpel_->tray->set_opacity(kDimmed);
+  scalpel_->withdraw();
   scalpel_->tray->set_position({370, 450});
   cut_->put_blade_on();
   hint_->OneWayHintAnimation(0, {380, 800}, {380, 400}, 5000, 1);
 }
 
 void Cutting_common::cut() {
-  settings_->DisableSettingPanel();
+  tools_.step_runs();
   if (std::exchange(cutter_touched_, false)) cut_->restart_sound();
   cut_->draw(Touch_Point, previous_touch_point_);
   if (Touch_Point.y <= kEndOfCut) open_wound();
@@ -77,7 +78,7 @@ void Cutting_common::cut() {
 
 void Cutting_common::open_wound() {
   log_debug("done...done...done");
-  settings_->EnableSettingPanel();
+  tools_.step_over();
   cut_line_->run(scale_to(0.15, 1.15));
   wound_->show();
   wound_->run(scale_to(0.5, 2));

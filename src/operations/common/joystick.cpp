@@ -65,7 +65,7 @@ Lens::Lens(Node& scene, const std::string& ring_picture, Point at)
 
 void Lens::move(Point step) {
   const Point place = ring_->position() + step;
-  if (!Rect::of(director().window_size()).contains(place)) return;
+  if (!Rect::of(director().design_size()).contains(place)) return;
   ring_->set_position(place);
   mask_->set_position(place);
 }

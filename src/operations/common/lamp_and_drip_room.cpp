@@ -67,20 +67,17 @@ Tool* LampAndDripRoom::add_lamp(Lamp lamp) {
   const Sprite* switch_area =
       sprite("Stomach_View_Panel_01.png", {.at = {650, 800}, .scale = lamp.switch_scale, .hidden = true});
 
-  const auto take_hold = [this] {
-    beam_->show();
-    lamp_->set_scale(1);
-  };
   return tools_.add({
       .tray = lamp_,
       .picked_at = [switch_area, lamp](Point p) { return switch_area->box().contains(p) && lamp.allows(p); },
       .ring = Point{430, 450},
+      .held_scale = 1,
       .follow = {{lamp_, {0, 0}}, {probe_, {-100, 0}}},
       .held_z = 15,
       .target = Rect{420, 440, 300, 200},
       .hit_sound = "light put.mp3",
       .home = WayHome{kLampHome, 0.3, back_out},
-      .on_pick = take_hold,
+      .on_pick = [this] { beam_->show(); },
       .on_move = [this] { move_lamp(); },
       .on_hit = [this] { place_lamp(); },
       .on_release = [this] { switch_lamp_off(); },

@@ -6,7 +6,7 @@
 namespace tandoloop {
 
 // A layer in which tools are dragged. It brings the settings panel, the hint ring and the hint bubble, and
-// hands the finger to its tools.
+// hands the finger to its tools, which alone show and hide the panel's buttons.
 class StepLayer : public SceneLayer {
  protected:
   struct Setup {
@@ -45,7 +45,12 @@ class StepLayer : public SceneLayer {
 
   // Holds the three overlays and all pictures, so that a hand-over can zoom them away as one.
   Layer* const content_;
+
+ private:
+  // Shown and hidden by the tools alone.
   SettingPanel* const settings_;
+
+ protected:
   HintAnimation* const hint_;
   HintBubble* const bubble_;
   ToolDrag tools_;

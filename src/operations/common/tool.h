@@ -31,17 +31,39 @@ struct WayHome {
   Point to;
   Seconds time = 0;
   Curve curve = linear;
-  // A tray that pulses again at home is stopped first, so that pulses don't pile up, and may take a z of its
-  // own.
+  // A tray that pulses again at home has its pulse and its way home stopped first, so that they don't pile
+  // up, and may take a z of its own.
   std::function<ActionPtr()> pulse_again;
   std::optional<int> z;
   // It travels unseen, while the tool's work still shows where it was dropped.
   bool unseen = false;
 };
 
+// What a release off the target does, as the tool decides at that release.
+struct Release {
+  enum class Then {
+    // The tool is let go.
+    kLetGo,
+    // It is let go, and the next drag of any finger takes it up again where it is, without a pick, until its
+    // hit; each release after that is decided again.
+    kFollowsNextDrag,
+    // It stays where it is and is not let go: the settings buttons stay hidden, and the next drag of any
+    // finger moves it on, as above. Nothing is sent home and the release habit doesn't run.
+    kStaysHeld,
+  };
+
+  // The way that the tray goes; with none, it stays where it was let go.
+  std::optional<WayHome> way;
+  // Otherwise the release puts the card and the ring away.
+  bool keeps_card = false;
+  bool keeps_ring = false;
+  Then then = Then::kLetGo;
+};
+
 // One tool that the player can drag, as ToolDrag reads it. ToolDrag does for every tool what the comments on
 // its methods say; what a tool does differently is said here, as data or as a habit that adds to the shared
-// steps. A step may change any of it as it goes on.
+// steps. A step may still move a tool's ring, target and followers on to the next spot of its work; what a
+// release does, the tool decides in `release`.
 struct Tool {
   enum class PulseEnds { kAtPick, kAtMove, kNever };
 
@@ -49,39 +71,40 @@ struct Tool {
   Sprite* tray = nullptr;
   // Says where the tool is picked up, if that is not simply in the tray's box.
   std::function<bool(Point)> picked_at;
+  // A hidden tray can't be picked up, unless the tool says so.
+  bool picked_unseen = false;
   // Shown in the tray's stead from the first move on, if given, or from the pick.
   Sprite* in_hand = nullptr;
   bool in_hand_at_pick = false;
   // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
   std::string card;
   std::optional<Point> ring;
-  // When the tray's actions are stopped.
+  // When the pulse stops, and with it a way home that is under way. Nothing else that runs on the tray is
+  // stopped.
   PulseEnds pulse_ends = PulseEnds::kAtPick;
+  // The tray's scale from the moment its pulse stops, if the tool says; otherwise it keeps the scale that the
+  // pulse had reached.
+  std::optional<Scale> held_scale;
 
   // The box of the last follower is what must meet the target, so a hidden probe comes last.
   std::vector<Follower> follow;
-  // The z of what is in the hand, from the first move on.
+  // The z of what is in the hand, from the first move on, or from the pick where that is in the hand then. It
+  // stays after a release, unless the way home gives another.
   std::optional<int> held_z;
   // A rectangle, a node's box, or a test of the tool's own, asked after its move habit. A tool with several
   // targets leaves this out and tests them in on_move.
   std::variant<std::monostate, Rect, const Node*, std::function<bool()>> target;
   std::string hit_sound;
-  // Where the tray goes when the tool is let go off its target.
+  // Where the tray goes when the tool is let go off its target, unless its release says otherwise.
   std::optional<WayHome> home;
+  // Asked at each release off the target, and at a move habit's end_drag(). Without it, the tool goes home
+  // and is let go, and the card and the ring are put away.
+  std::function<Release()> release;
 
-  // A release off the target puts the card and the ring away, unless the tool keeps them.
-  bool keeps_card = false;
-  bool keeps_ring = false;
   // The tool stays in the hand after its hit, and hits again at every move that meets the target.
   bool held_after_hit = false;
   // A hit leaves the tool ready, so that it can be picked up again.
   bool stays_ready = false;
-  // Once picked up, the tool follows every drag, of whichever finger, until its hit. A release still sends it
-  // home.
-  bool held_until_hit = false;
-  // Whether a release sends the tool home now. When it doesn't, the tool stays in the hand where it is, and
-  // the settings buttons stay hidden.
-  std::function<bool()> goes_home_now;
   // While this holds, the settings buttons show although the tool is held.
   std::function<bool()> shows_settings;
 
@@ -90,7 +113,7 @@ struct Tool {
   // Runs when the followers have moved, before the target is tested.
   std::function<void()> on_move;
   std::function<void()> on_hit;
-  // Runs when a release has sent the tool home.
+  // Runs when a release has let go of the tool, after its way home has begun.
   std::function<void()> on_release;
 
   // Only a ready tool can be picked up. A hit clears this, unless the tool stays ready.
@@ -100,19 +123,40 @@ struct Tool {
   void offer(ActionPtr pulse, int opacity = kLit) {
     ready = true;
     tray->set_opacity(opacity);
-    tray->run(std::move(pulse));
+    start_pulse(std::move(pulse));
     if (in_hand) director().foresee(*in_hand);
+  }
+  // The counterpart of offer(), for a tool that is used or not due: it can't be picked up, and its tray is
+  // dimmed. A pulse that still runs runs on.
+  void withdraw(int opacity = kDimmed) {
+    ready = false;
+    tray->set_opacity(opacity);
+  }
+  // Starts the tray pulsing, as the pulse that a pick stops, in place of the one before.
+  void start_pulse(ActionPtr pulse) {
+    tray->stop(pulse_);
+    pulse_ = tray->run(std::move(pulse));
   }
 
   // Shows the tray in place of what was in the hand, and starts it on its way.
-  void send_home(const WayHome& way) const {
-    if (way.pulse_again) tray->stop_actions();
+  void send_home(const WayHome& way) {
+    if (way.pulse_again) stop_pulse();
     if (!way.unseen) tray->show();
     if (in_hand) in_hand->hide();
-    tray->run(ease(way.curve, move_to(way.time, way.to)));
-    if (way.pulse_again) tray->run(way.pulse_again());
+    going_home_ = tray->run(ease(way.curve, move_to(way.time, way.to)));
+    if (way.pulse_again) start_pulse(way.pulse_again());
     if (way.z) tray->set_z(*way.z);
   }
+
+  // Stops the pulse and the way home.
+  void stop_pulse() {
+    tray->stop(std::exchange(pulse_, 0));
+    tray->stop(std::exchange(going_home_, 0));
+  }
+
+  // What offer() and send_home() started on the tray, for stop_pulse(). No tool sets these.
+  Node::RunId pulse_ = 0;
+  Node::RunId going_home_ = 0;
 };
 
 }  // namespace tandoloop

@@ -20,8 +20,14 @@ void take_in_hand(const Tool& tool) {
   if (tool.held_z) (tool.in_hand ? tool.in_hand : tool.tray)->set_z(*tool.held_z);
 }
 
-void follow(const Tool& tool, Point finger) {
-  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) tool.tray->stop_actions();
+// Stops the pulse, and holds the tray at its scale.
+void end_pulse(Tool& tool) {
+  tool.stop_pulse();
+  if (tool.held_scale) tool.tray->set_scale(*tool.held_scale);
+}
+
+void follow(Tool& tool, Point finger) {
+  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) end_pulse(tool);
   take_in_hand(tool);
   for (const auto& [node, offset, reach] : tool.follow) {
     if (reach.contains(finger)) node->set_position(finger + offset);
@@ -49,7 +55,7 @@ bool ToolDrag::in_a_hand(const Tool& tool) const {
 
 bool ToolDrag::pick(FingerId finger, Point at) {
   const auto tool = std::ranges::find_if(tools_, [&](const Tool& each) {
-    return each.ready && !in_a_hand(each) &&
+    return each.ready && !in_a_hand(each) && (each.tray->visible() || each.picked_unseen) &&
            (each.picked_at ? each.picked_at(at) : each.tray->box().contains(at));
   });
   if (tool == tools_.end()) return false;
@@ -66,7 +72,7 @@ bool ToolDrag::pick(FingerId finger, Point at) {
     hint_.RoundHint(*tool->ring);
     ring_of_ = &*tool;
   }
-  if (tool->pulse_ends == Tool::PulseEnds::kAtPick) tool->tray->stop_actions();
+  if (tool->pulse_ends == Tool::PulseEnds::kAtPick) end_pulse(*tool);
   if (tool->in_hand_at_pick) take_in_hand(*tool);
   run_habit(tool->on_pick);
   if (habits_.settings_hide_at_pick) show_settings_if_idle();
@@ -78,6 +84,7 @@ void ToolDrag::drag(FingerId finger, Point at) {
   if (hand == hands_.end()) {
     if (!loose_) return;
     hand = hands_.emplace(finger, *std::exchange(loose_, std::nullopt)).first;
+    hand->second.tool->stop_pulse();
   }
   Tool& tool = *hand->second.tool;
   hand->second.hides_settings = true;
@@ -95,17 +102,16 @@ void ToolDrag::drag(FingerId finger, Point at) {
 void ToolDrag::release(FingerId finger) {
   auto hand = hands_.extract(finger);
   if (hand) {
-    send_home(hand.mapped(), hand.mapped().tool->home);
+    send_home(hand.mapped());
   } else if (loose_) {
-    const Hand loose = *std::exchange(loose_, std::nullopt);
-    send_home(loose, loose.tool->home);
+    send_home(*std::exchange(loose_, std::nullopt));
   }
 }
 
 void ToolDrag::end_drag(std::optional<WayHome> way) {
   if (!dragging_) return;
   auto hand = hands_.extract(*dragging_);
-  if (hand) send_home(hand.mapped(), way ? way : hand.mapped().tool->home);
+  if (hand) send_home(hand.mapped(), way);
 }
 
 void ToolDrag::let_go(const Tool& tool) {
@@ -114,8 +120,19 @@ void ToolDrag::let_go(const Tool& tool) {
   show_settings_if_idle();
 }
 
+void ToolDrag::step_runs(const Tool& tool) {
+  running_step_ = &tool;
+  show_settings_if_idle();
+}
+
+void ToolDrag::step_runs() {
+  room_works_ = true;
+  show_settings_if_idle();
+}
+
 void ToolDrag::step_over() {
   running_step_ = nullptr;
+  room_works_ = false;
   show_settings_if_idle();
 }
 
@@ -134,16 +151,17 @@ void ToolDrag::send_home(Hand hand, const std::optional<WayHome>& way) {
   const auto held_by_another = [&](const Tool* owner) {
     return owner != &tool && owner && in_a_hand(*owner);
   };
-  if (!tool.keeps_card && !held_by_another(card_of_)) {
+  const Release release = tool.release ? tool.release() : Release{.way = tool.home};
+  if (!release.keeps_card && !held_by_another(card_of_)) {
     habits_.card_stays_grown ? bubble_.hide_grown() : bubble_.put_away();
   }
-  if (!tool.keeps_ring && !held_by_another(ring_of_)) hint_.HideRoundHint();
-  if (tool.goes_home_now && !tool.goes_home_now()) {
+  if (!release.keeps_ring && !held_by_another(ring_of_)) hint_.HideRoundHint();
+  if (release.then == Release::Then::kStaysHeld) {
     loose_ = hand;
     return;
   }
-  if (tool.held_until_hit) loose_ = Hand{&tool};
-  if (way) tool.send_home(*way);
+  if (release.then == Release::Then::kFollowsNextDrag) loose_ = Hand{&tool};
+  if (const std::optional<WayHome>& chosen = way ? way : release.way) tool.send_home(*chosen);
   run_habit(tool.on_release);
   show_settings_if_idle();
 }
@@ -153,9 +171,9 @@ void ToolDrag::show_settings_if_idle() {
   const auto hides = [](const Hand& hand) {
     return hand.hides_settings && !(hand.tool->shows_settings && hand.tool->shows_settings());
   };
-  const bool busy = running_step_ || (loose_ && hides(*loose_)) ||
+  const bool busy = running_step_ || room_works_ || (loose_ && hides(*loose_)) ||
                     std::ranges::any_of(hands_, [&](const auto& each) { return hides(each.second); });
-  busy ? settings_.DisableSettingPanel() : settings_.EnableSettingPanel();
+  busy ? settings_.hide_buttons() : settings_.show_buttons();
 }
 
 }  // namespace tandoloop

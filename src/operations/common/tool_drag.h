@@ -14,11 +14,10 @@ namespace tandoloop {
 // target or go back to the tray. Each finger holds the tool that it picked up, and no other finger can take
 // it or let go of it.
 //
-// The settings buttons follow one rule, which show_settings_if_idle() keeps: they hide while a tool that has
-// moved is in the hand, unless the tool says otherwise, and while a step runs its animation; otherwise they
-// show. The rule is applied when a held tool moves, hits or is let go, when a step is over, and at a pick in
-// a room where the buttons hide then. In between, a room may hide them for work that is not a tool's, as the
-// incision does while its cut is drawn.
+// ToolDrag alone shows and hides the settings buttons, by one rule, which show_settings_if_idle() keeps: they
+// hide while a tool that has moved is in the hand, unless the tool says otherwise, and while a step runs;
+// otherwise they show. The rule is applied when a held tool moves, hits or is let go, when a step begins or
+// is over, and at a pick in a room where the buttons hide then.
 class ToolDrag {
  public:
   // What a room does for all of its tools.
@@ -38,29 +37,33 @@ class ToolDrag {
   Tool* add(Tool tool) { return &tools_.emplace_back(std::move(tool)); }
 
   // Gives the finger the first ready tool under it that no finger holds, with the tap sound, its card and its
-  // ring.
+  // ring. A hidden tray is passed over, unless its tool says otherwise. What else the pick does to the tray,
+  // and when its pulse ends, the tool says.
   bool pick(FingerId finger, Point at);
-  // Moves the finger's tool and tests its target. A finger with none drives a tool that is held until its
-  // hit. A hit hides the ring and lets go of the tool; the bubble stays.
+  // Moves the finger's tool and tests its target. A finger with none drives a loose tool, one whose release
+  // said that it follows the next drag or stays held, without the tap, the card or the ring of a pick, and
+  // stops its way home. A hit hides the ring and lets go of the tool; the bubble stays.
   void drag(FingerId finger, Point at);
-  // Puts the bubble and the ring away, unless another finger holds the tool that put them up, and sends the
-  // finger's tool home. A finger that holds nothing sends home a tool that is held until its hit, as every
-  // touch that ends does.
+  // Does what the finger's tool decides for its release: puts the bubble and the ring away, unless the tool
+  // keeps them or another finger holds the tool that put them up, and sends the tool home. A finger that
+  // holds nothing releases a loose tool so, as every touch that ends does.
   void release(FingerId finger);
 
   // The finger's tool, or null.
   Tool* held(FingerId finger) const;
   bool holds_any() const { return !hands_.empty(); }
 
-  // From a tool's move habit: ends the drag as a release does, and sends the tool home by its own way or by
-  // another.
+  // From a tool's move habit: ends the drag as a release does, and sends the tool home by the way that its
+  // release decides or by another.
   void end_drag(std::optional<WayHome> way = std::nullopt);
-  // Lets go of a tool where it is, as its hit does, for a tool whose work ends otherwise.
+  // Lets go of a tool where it is, as its hit does, for a tool whose work ends otherwise. Its ring stays up.
   void let_go(const Tool& tool);
 
   // From a hit: the step runs its animation, and the settings buttons stay hidden until it is over, or until
   // the tool is picked up again.
-  void step_runs(const Tool& tool) { running_step_ = &tool; }
+  void step_runs(const Tool& tool);
+  // Work of the room's own that no tool does, as the incision's cut while it is drawn, until it is over.
+  void step_runs();
   void step_over();
 
  private:
@@ -72,7 +75,8 @@ class ToolDrag {
 
   bool in_a_hand(const Tool& tool) const;
   void hit(Tool& tool, FingerId finger);
-  void send_home(Hand hand, const std::optional<WayHome>& way);
+  // Does what the tool's release decides, on the way that the caller gives, if any.
+  void send_home(Hand hand, const std::optional<WayHome>& way = std::nullopt);
   void show_settings_if_idle();
 
   SettingPanel& settings_;
@@ -81,11 +85,12 @@ class ToolDrag {
   const Habits habits_;
   std::deque<Tool> tools_;
   std::map<FingerId, Hand> hands_;
-  // A tool that is held until its hit while no finger drives it.
+  // A tool that the next drag of any finger takes up, as its release decided.
   std::optional<Hand> loose_;
   // The finger whose tool's move habit is running.
   std::optional<FingerId> dragging_;
   const Tool* running_step_ = nullptr;
+  bool room_works_ = false;
   // The tools whose pick put up the bubble's card and the ring last.
   const Tool* card_of_ = nullptr;
   const Tool* ring_of_ = nullptr;

@@ -162,9 +162,9 @@ Tool* phase3_EarView::add_suction() {
       .in_hand = nozzle,
       .card = "Ear_001.png",
       .ring = Point{479, 418},
+      .held_scale = 1,
       .follow = {{nozzle, {30, 0}, below(790)}, {probe_, {-170, 0}}},
       .target = fluid_,
-      .on_pick = [tray] { tray->set_scale(1); },
       .on_hit = [this] { suck_fluid(); },
   });
 }

@@ -59,8 +59,7 @@ void phase3_EarView::mark_treated(std::span<Spot> spots, std::size_t index) {
 
 // The hint bubble stays up, and each tool leaves the hand in its own way.
 void phase3_EarView::finish(Tool& tool, Step next, Seconds prompt_after, Seconds burst_after) {
-  tool.ready = false;
-  tool.tray->set_opacity(kDimmed);
+  tool.withdraw();
   tools_.let_go(tool);
   completion_->ResetParticle(false, {281, 598}, burst_after);
   step_ = next;

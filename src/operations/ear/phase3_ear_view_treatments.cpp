@@ -31,7 +31,7 @@ void phase3_EarView::suck_fluid() {
 void phase3_EarView::Watertool_action() {
   completion_->ResetParticle(false, {500, 387}, 0.3);
   put_down(*suction_);
-  suction_->tray->set_opacity(kDimmed);
+  suction_->withdraw();
   tools_.step_over();
   step_ = Step::kLaser;
 }

@@ -26,11 +26,10 @@ void phase_3::sound_delay() {
   if (isSoundOn) audio().play("aww need to shave some hair .mp3");
 }
 
-// Shows a tool that has left the shelf with its whole cord. Its head is then so far from its centre that a
-// pulse stopped at random would put it beside the ear, so it is given a known scale.
+// Shows a tool that has left the shelf with its whole cord. Its head is then so far from its centre that the
+// scale at which its pulse stopped would put it beside the ear, so it is given a known scale.
 void phase_3::unwind(Tool& tool, const std::string& picture, float scale) {
   if (!tool.follow.front().reach.contains(Touch_Point)) return;
-  tool.tray->stop_actions();
   tool.tray->set_picture(picture);
   tool.tray->set_scale(scale);
 }
@@ -94,7 +93,7 @@ void phase_3::drop_move() {
 }
 
 void phase_3::allaction_part() {
-  dropper_->tray->set_opacity(kWaiting);
+  dropper_->withdraw(kWaiting);
   endoscope_->offer(forever(sequence(scale_to(0.2, 1.1), wait(0.5), scale_to(0.2, 1))));
 }
 

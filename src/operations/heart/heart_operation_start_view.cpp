@@ -7,7 +7,6 @@ namespace {
 
 constexpr char kClampPicture[] = "Heart_View_Scissors_Pannel_12.png";
 constexpr char kClampCard[] = "Heart_Operation_Start_View_hit_1.png";
-constexpr float kClampScale = 0.8;
 
 WayHome glide_to(Point home) { return {home, 0.3, back_out}; }
 
@@ -17,8 +16,18 @@ Heart_Operation_Start_View::Heart_Operation_Start_View()
     : OperationLayer({.class_name = "Heart_Operation_Start_View", .first_card = kClampCard}) {
   play_surgery_music();
   add_chest();
-  first_clamp_ = add_first_clamp();
-  second_clamp_ = add_second_clamp();
+  first_clamp_ =
+      add_clamp({.shelf_x = 90, .z = 6, .held_z = 10, .ring = {430, 840}, .target = {440, 860, 50, 50}},
+                [this] { set_first_clamp(); });
+  // The second waits at the size of its picture, dimmed, until the first is on.
+  second_clamp_ = add_clamp({.shelf_x = 250,
+                             .z = 8,
+                             .held_z = 15,
+                             .ring = {335, 730},
+                             .target = {340, 740, 50, 50},
+                             .waits_at = 1,
+                             .opacity = kDimmed},
+                            [this] { set_second_clamp(); });
   scissors_ = add_scissors();
   set_cuts(Cuts::kFirstDue);
   new_tube_ = add_new_tube();
@@ -37,35 +46,21 @@ void Heart_Operation_Start_View::add_chest() {
   blockage_ = sprite("Heart_View_Start_Heart_pipe_Cut_2.png", {.at = {447, 823}, .z = 4});
 }
 
-Tool* Heart_Operation_Start_View::add_first_clamp() {
-  Sprite* clamp = sprite(kClampPicture, {.at = {90, 200}, .z = 6, .scale = kClampScale});
+Tool* Heart_Operation_Start_View::add_clamp(const Clamp& clamp, std::function<void()> on_hit) {
+  Sprite* tray =
+      sprite(kClampPicture,
+             {.at = {clamp.shelf_x, 200}, .z = clamp.z, .scale = clamp.waits_at, .opacity = clamp.opacity});
   return tools_.add({
-      .tray = clamp,
+      .tray = tray,
       .card = kClampCard,
-      .ring = Point{430, 840},
-      .follow = {{clamp, {0, 60}}},
-      .held_z = 10,
-      .target = Rect{440, 860, 50, 50},
+      .ring = clamp.ring,
+      .held_scale = kClampScale,
+      .follow = {{tray, {0, 60}}},
+      .held_z = clamp.held_z,
+      .target = clamp.target,
       .hit_sound = "scissor pick.mp3",
-      .home = glide_to({90, 180}),
-      .on_pick = [clamp] { clamp->set_scale(kClampScale); },
-      .on_hit = [this] { set_first_clamp(); },
-  });
-}
-
-Tool* Heart_Operation_Start_View::add_second_clamp() {
-  Sprite* clamp = sprite(kClampPicture, {.at = {250, 200}, .z = 8, .opacity = kDimmed});
-  return tools_.add({
-      .tray = clamp,
-      .card = kClampCard,
-      .ring = Point{335, 730},
-      .follow = {{clamp, {0, 60}}},
-      .held_z = 15,
-      .target = Rect{340, 740, 50, 50},
-      .hit_sound = "scissor pick.mp3",
-      .home = glide_to({250, 180}),
-      .on_pick = [clamp] { clamp->set_scale(kClampScale); },
-      .on_hit = [this] { set_second_clamp(); },
+      .home = glide_to({clamp.shelf_x, 180}),
+      .on_hit = std::move(on_hit),
   });
 }
 
@@ -74,13 +69,16 @@ Tool* Heart_Operation_Start_View::add_scissors() {
                             {.at = {410, 170}, .z = 10, .scale = kScissorsScale, .opacity = kDimmed});
   return tools_.add({
       .tray = scissors,
+      // While a cut waits for its tap, they fly home unseen, and are picked up there all the same.
+      .picked_unseen = true,
       .card = "Heart_Operation_Start_View_hit_2.png",
+      .held_scale = kScissorsScale,
       .follow = {{scissors, {0, 50}}},
       .home = glide_to({410, 160}),
-      // Over a cut spot, the settings buttons show although the scissors are held. The rest of what they do
-      // changes with the cuts; see set_cuts().
+      .release = [this] { return release_scissors(); },
+      // Over a cut spot, the settings buttons show although the scissors are held. Their ring changes with
+      // the cuts; see set_cuts().
       .shows_settings = [this] { return over_cut_spot(); },
-      .on_pick = [scissors] { scissors->set_scale(kScissorsScale); },
       .on_move = [this] { move_scissors(); },
   });
 }
@@ -93,13 +91,13 @@ Tool* Heart_Operation_Start_View::add_new_tube() {
       .tray = tube,
       .card = "Heart_Operation_Start_View_hit_3.png",
       .ring = Point{375, 790},
+      .held_scale = kScale,
       .follow = {{tube, {0, 30}}},
       .held_z = 16,
       .target = Rect{360, 840, 30, 30},
       .hit_sound = "pipe put.mp3",
       .home = glide_to({550, 160}),
-      .keeps_card = true,
-      .on_pick = [tube] { tube->set_scale(kScale); },
+      .release = [this] { return Release{.way = new_tube_->home, .keeps_card = true}; },
       .on_hit = [this] { lay_new_tube(); },
   });
 }
@@ -108,20 +106,17 @@ Tool* Heart_Operation_Start_View::add_cream() {
   constexpr float kScale = 0.9;
   Sprite* cream = sprite("Heart_View_Start_Tube_Panel.png",
                          {.at = {660, 180}, .z = 6, .scale = kScale, .opacity = kDimmed});
-  const auto take_hold = [cream] {
-    cream->set_scale(kScale);
-    // It can be caught at the end of the first rub, before it has righted itself.
-    cream->set_rotation(0);
-  };
   return tools_.add({
       .tray = cream,
       .card = "Heart_Operation_Start_View_hit_4.png",
       .ring = Point{360, 760},
+      .held_scale = kScale,
       .follow = {{cream, {0, 0}}},
       .held_z = 20,
       .target = Rect{410, 750, 50, 30},
       .home = glide_to({660, 170}),
-      .on_pick = take_hold,
+      // It can be caught at the end of the first rub, before it has righted itself.
+      .on_pick = [cream] { cream->set_rotation(0); },
       .on_hit = [this] { rubs_ == Rubs::kFirstDue ? rub_first_end() : rub_second_end(); },
   });
 }

@@ -32,8 +32,17 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
 
   // The layout, in heart_operation_start_view.cpp.
   void add_chest();
-  Tool* add_first_clamp();
-  Tool* add_second_clamp();
+  // Where a clamp waits on the shelf, and where it goes on the artery.
+  struct Clamp {
+    float shelf_x;
+    int z;
+    int held_z;
+    Point ring;
+    Rect target;
+    Scale waits_at = kClampScale;
+    int opacity = kLit;
+  };
+  Tool* add_clamp(const Clamp& clamp, std::function<void()> on_hit);
   Tool* add_scissors();
   Tool* add_new_tube();
   Tool* add_cream();
@@ -44,9 +53,10 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   // The steps, in heart_operation_start_view_steps.cpp.
   void set_first_clamp();
   void set_second_clamp();
-  void close_clamp(const Tool& clamp, const Halves& placed, Point burst_at);
+  void close_clamp(Tool& clamp, const Halves& placed, Point burst_at);
 
   void set_cuts(Cuts cuts);
+  Release release_scissors() const;
   bool cut_waits_for_tap() const { return cuts_ == Cuts::kFirstPlaced || cuts_ == Cuts::kSecondPlaced; }
   bool over_cut_spot() const;
   void move_scissors();
@@ -57,7 +67,7 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   void Tool3_Complete();
 
   void lay_new_tube();
-  void take_clamp_off(const Tool& clamp, const Halves& from);
+  void take_clamp_off(Tool& clamp, const Halves& from);
 
   void rub_first_end();
   void rub_second_end();
@@ -69,6 +79,7 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   void burst(Point at) { celebrate(*this, at, 500); }
 
   static constexpr float kScissorsScale = 0.8;
+  static constexpr float kClampScale = 0.8;
 
   Tool* first_clamp_;
   Tool* second_clamp_;

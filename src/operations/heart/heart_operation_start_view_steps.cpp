@@ -42,14 +42,14 @@ void Heart_Operation_Start_View::set_second_clamp() {
   audio().play("cut the artery.mp3");
 }
 
-void Heart_Operation_Start_View::close_clamp(const Tool& clamp, const Halves& placed, Point burst_at) {
+void Heart_Operation_Start_View::close_clamp(Tool& clamp, const Halves& placed, Point burst_at) {
   clamp.tray->hide();
-  clamp.tray->set_opacity(kDimmed);
+  clamp.withdraw();
   placed.set_visible(true);
   burst(burst_at);
 }
 
-// What the scissors do at each stage of the cuts.
+// Where the ring shows at each stage of the cuts.
 void Heart_Operation_Start_View::set_cuts(Cuts cuts) {
   cuts_ = cuts;
   switch (cuts) {
@@ -59,12 +59,14 @@ void Heart_Operation_Start_View::set_cuts(Cuts cuts) {
     case Cuts::kSecondPlaced: scissors_->ring = Point{490, 760}; break;
     case Cuts::kDone: scissors_->ring.reset(); break;
   }
-  // While a cut waits for its tap, the ring stays at the placed scissors, and a tray that is let go flies
-  // back unseen.
-  scissors_->keeps_ring = cut_waits_for_tap();
-  scissors_->home->unseen = cut_waits_for_tap();
-  // The card stays up until both cuts are made.
-  scissors_->keeps_card = cuts != Cuts::kDone;
+}
+
+// While a cut waits for its tap, the ring stays at the placed scissors, and a tray that is let go flies back
+// unseen. The card stays up until both cuts are made.
+Release Heart_Operation_Start_View::release_scissors() const {
+  WayHome way = *scissors_->home;
+  way.unseen = cut_waits_for_tap();
+  return {.way = way, .keeps_card = cuts_ != Cuts::kDone, .keeps_ring = cut_waits_for_tap()};
 }
 
 // Until its tap, a placed cut keeps the scissors off the other spot.
@@ -101,7 +103,7 @@ void Heart_Operation_Start_View::make_first_cut() {
   set_cuts(Cuts::kSecondDue);
   scissors_->tray->set_position(placed_scissors_.front->position());
   snip(*first_cut_mark_, {355, 760});
-  scissors_->tray->run(scissors_pulse());
+  scissors_->start_pulse(scissors_pulse());
   audio().play("make another cut also .mp3");
 }
 
@@ -112,7 +114,7 @@ void Heart_Operation_Start_View::make_second_cut() {
   schedule_once(&Heart_Operation_Start_View::Tool3_Complete, 0.5);
   bubble_->put_away();
   audio().play("hmm time to insert a small tube .mp3");
-  new_tube_->tray->run(pulse(0.5, 1.7, 1.5));
+  new_tube_->start_pulse(pulse(0.5, 1.7, 1.5));
 }
 
 void Heart_Operation_Start_View::snip(Sprite& mark, Point burst_at) {
@@ -127,8 +129,7 @@ void Heart_Operation_Start_View::snip(Sprite& mark, Point burst_at) {
 
 // Scissors that were caught on their way back stay in the hand until they are let go.
 void Heart_Operation_Start_View::Tool3_Complete() {
-  scissors_->ready = false;
-  scissors_->tray->set_opacity(kDimmed);
+  scissors_->withdraw();
   new_tube_->ready = true;
   new_tube_->tray->set_opacity(kLit);
 
@@ -151,7 +152,7 @@ void Heart_Operation_Start_View::lay_new_tube() {
   audio().play("let me apply some empty septic cream .mp3");
 }
 
-void Heart_Operation_Start_View::take_clamp_off(const Tool& clamp, const Halves& from) {
+void Heart_Operation_Start_View::take_clamp_off(Tool& clamp, const Halves& from) {
   from.set_visible(false);
   clamp.tray->set_position(from.front->position());
   clamp.send_home({clamp.home->to, 0.5, back_out});
@@ -199,7 +200,7 @@ void Heart_Operation_Start_View::Set_Touch_True() {
 void Heart_Operation_Start_View::Tube_Particle() { burst(kNewTubeMiddle); }
 
 void Heart_Operation_Start_View::Tube_Opactity_Less() {
-  cream_->tray->set_opacity(kDimmed);
+  cream_->withdraw();
   tools_.step_over();
 }
 

@@ -8,9 +8,9 @@ constexpr Point kForearm{550, 380};
 // The trace's picture repeats after this many pixels.
 constexpr int kTracePeriod = 75;
 
-void put_back_used(const Tool& tool, float scale, const WayHome& way) {
+void put_back_used(Tool& tool, float scale, const WayHome& way) {
   tool.tray->set_scale(scale);
-  tool.tray->set_opacity(kDimmed);
+  tool.withdraw();
   tool.send_home(way);
 }
 

@@ -1,7 +1,6 @@
 #include "operations/liver/blood_bacteria1.h"
 
 #include "app/game_state.h"
-#include "overlays/setting_panel.h"
 
 namespace tandoloop {
 namespace {
@@ -20,7 +19,6 @@ Blood_Bacteria1::Blood_Bacteria1()
           *this,
           {.centre = {663, 217}, .housing = "phase4_machine_01.png", .housing_scale = 1.2, .reach = 0.65}) {
   level_liver_comp = kScanStarted;
-  SettingPanel::add_to(*this, 500)->DisableSettingPanel();
   add_sprite(*this, "phase4_progressbar_01.png", {.at = {403, 958}, .z = 100});
   progress_ =
       put(*this, std::make_unique<ProgressBar>("phase4_progressbar_02.png", ProgressBar::Fills::kRightward),

@@ -41,6 +41,8 @@ Tool* liver_surgery_phase4::add_laser() {
                      {.at = {-15, 790}, .z = -1, .rotation = 120, .hidden = true});
   return tools_.add({
       .tray = panel,
+      // While the laser glides home, its hidden panel takes it up again.
+      .picked_unseen = true,
       .in_hand = laser,
       .card = "phase4_Stomage_01.png",
       .pulse_ends = Tool::PulseEnds::kNever,

@@ -107,7 +107,6 @@ void liver_surgery_phase4::tool1_compl_call() {
 // The cream
 
 void liver_surgery_phase4::drag_tube() {
-  tube_->tray->set_position(liver::kParked);
   cream_rings_.show();
   cream_prompt_.say_once();
   for (int spot = 0; spot < liver::kSpotCount; ++spot) {

@@ -15,10 +15,7 @@ inline ActionPtr panel_pulse() { return pulse(0.5, 0.9, 1); }
 
 inline void unlock(Tool& tool) { tool.offer(panel_pulse(), kUnlocked); }
 
-inline void lock(Tool& tool) {
-  tool.ready = false;
-  tool.tray->set_opacity(kDimmed);
-}
+inline void lock(Tool& tool) { tool.withdraw(); }
 
 inline void show_panel(const Tool& tool, Point home) {
   tool.tray->set_position(home);

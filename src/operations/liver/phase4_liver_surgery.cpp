@@ -61,7 +61,7 @@ Tool* phase4_liver_surgery::add_gel() {
       .held_z = kHeldZ,
       .target = add_hit_area(kBelly, 0.2),
       .on_pick = [bottle] { bottle->stop_actions(); },
-      .on_move = [this] { drag_toward_belly(*gel_, gel_prompt_); },
+      .on_move = [this] { drag_toward_belly(gel_prompt_); },
       .on_hit = [this] { tip_gel(); },
       .on_release = [this] { put_back(*gel_, kGelHome); },
   });
@@ -82,7 +82,7 @@ Tool* phase4_liver_surgery::add_probe() {
       .target = kMiddleOfGel,
       .hit_sound = "sonography machine.mp3",
       .on_pick = [probe] { probe->stop_actions(); },
-      .on_move = [this] { drag_toward_belly(*probe_, probe_prompt_); },
+      .on_move = [this] { drag_toward_belly(probe_prompt_); },
       .on_hit = [this] { place_probe(); },
       .on_release = [this] { put_back(*probe_, kProbeHome); },
   });
@@ -94,6 +94,8 @@ Tool* phase4_liver_surgery::add_tissue() {
   tissue_sheet_ = sprite("phase4_Tishu-paper_01.png", hidden_at({460, 179}));
   return tools_.add({
       .tray = panel,
+      // While the tissue glides home, its hidden panel takes it up again.
+      .picked_unseen = true,
       .in_hand = tissue,
       .card = "phase4_S_G_03.png",
       .ring = kBelly,
@@ -140,17 +142,13 @@ Tool* phase4_liver_surgery::add_lamp() {
       .target = add_hit_area({530, 411}, 0.5),
       .hit_sound = "light put.mp3",
       .home = WayHome{kLampHome, 0.3},
-      // After a drag away from its target, every later drag moves it, wherever it starts. It can be picked up
-      // again when it has been placed, but the incision comes all the same.
+      .release = [this] { return release_lamp(); },
+      // It can be picked up again when it has been placed, but the incision comes all the same.
       .stays_ready = true,
-      .held_until_hit = true,
-      // It goes home at most once in a while, but is never left where the child can't see it.
-      .goes_home_now =
-          [this] { return !lamp_just_sent_home_ || !Rect::of(size()).contains(lamp_->tray->position()); },
       .on_pick = [this] { take_lamp(); },
       .on_move = [this] { drag_lamp(); },
       .on_hit = [this] { place_lamp(); },
-      .on_release = [this] { release_lamp(); },
+      .on_release = [this] { lock_lamp_home(); },
   });
 }
 

@@ -28,7 +28,7 @@ class phase4_liver_surgery : public Examination, public Makers<phase4_liver_surg
   Sprite* add_hit_area(Point at, float scale);
 
   // The steps, in phase4_liver_surgery_steps.cpp.
-  void drag_toward_belly(const Tool& tool, liver::Prompt& prompt);
+  void drag_toward_belly(liver::Prompt& prompt);
   void put_back(const Tool& tool, Point home, Seconds time = 0.3);
   void tip_gel();
   void gel_animation();
@@ -51,7 +51,8 @@ class phase4_liver_surgery : public Examination, public Makers<phase4_liver_surg
   void sound_call();
   void take_lamp();
   void drag_lamp();
-  void release_lamp();
+  Release release_lamp() const;
+  void lock_lamp_home();
   void light_delay_call();
   void place_lamp();
   void light_set_delay_call();

@@ -40,9 +40,8 @@ void phase4_liver_surgery::finger_up() {
 
 // The gel and the probe
 
-void phase4_liver_surgery::drag_toward_belly(const Tool& tool, liver::Prompt& prompt) {
+void phase4_liver_surgery::drag_toward_belly(liver::Prompt& prompt) {
   idle_frames_ = 0;
-  tool.tray->set_position(liver::kParked);
   if (!prompt.said()) audio().stop(opening_voice_);
   prompt.say_once();
 }
@@ -108,8 +107,7 @@ void phase4_liver_surgery::take_scan_result() {
   } else {
     // Back from a scan that didn't finish, the probe is due again.
     level_liver_comp = kUnfinishedScanSeen;
-    probe_->tray->run(liver::panel_pulse());
-    probe_->ready = probe_->tray->opacity() != kDimmed;
+    liver::unlock(*probe_);
   }
 }
 
@@ -176,7 +174,6 @@ void phase4_liver_surgery::take_mask() {
 void phase4_liver_surgery::drag_mask() {
   Sprite& mask = *mask_->in_hand;
   if (Touch_Point.x >= kMaskRightLimit) mask.set_position({mask.position().x, Touch_Point.y});
-  mask_->tray->set_position(liver::kParked);
   mask_prompt_.say_once();
 }
 
@@ -203,12 +200,18 @@ void phase4_liver_surgery::take_lamp() {
   beam_stays_lit_ = false;
 }
 
-void phase4_liver_surgery::drag_lamp() {
-  lamp_->tray->stop_actions();
-  lamp_prompt_.say_once();
+void phase4_liver_surgery::drag_lamp() { lamp_prompt_.say_once(); }
+
+// After a drag away from its target, every later drag moves the lamp, wherever it starts. It goes home at
+// most once in a while, but is never left where the child can't see it.
+Release phase4_liver_surgery::release_lamp() const {
+  if (lamp_just_sent_home_ && Rect::of(size()).contains(lamp_->tray->position())) {
+    return {.then = Release::Then::kStaysHeld};
+  }
+  return {.way = lamp_->home, .then = Release::Then::kFollowsNextDrag};
 }
 
-void phase4_liver_surgery::release_lamp() {
+void phase4_liver_surgery::lock_lamp_home() {
   lamp_just_sent_home_ = true;
   lamp_tip_->set_position(liver::kParked);
   schedule_once(&phase4_liver_surgery::light_delay_call, 0.6);
@@ -222,7 +225,8 @@ void phase4_liver_surgery::place_lamp() {
   audio().stop(breathing_sound_);
   unschedule(&phase4_liver_surgery::sound_call);
   if (!std::exchange(lamp_celebrated_, true)) celebrate(*content_, kFace, 200);
-  lamp_->tray->run(move_to(0.5, {555, 422}));
+  // On its way there, as on its way home, a pick stops it where it is.
+  lamp_->send_home({{555, 422}, 0.5});
   schedule_once(&phase4_liver_surgery::light_set_delay_call, 0.8);
 }
 

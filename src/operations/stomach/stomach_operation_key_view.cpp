@@ -36,22 +36,23 @@ Tool* StomachOperation_KeyView::add_scalpel() {
   constexpr Point kRing{480, 640};
   Sprite* scalpel = sprite("opera_Opration_Scalpel_Panel 02.png", {.at = kScalpelHome, .rotation = -20});
   scalpel->set_flipped(true);
-  const auto pick_up = [this, scalpel] {
-    take_up(*scalpel);
-    scalpel->set_z(10);
-  };
   return tools_.add({
       .tray = scalpel,
       .card = "Liver_01.png",
       .ring = kRing,
+      .held_scale = 1,
       .follow = {{scalpel, {0, 0}}},
       .target = guide_mark_,
       .home = WayHome{kScalpelHome, 0.15},
-      // After a miss the ring stays at the mark. A placed scalpel stays in the hand, so that the same touch
-      // may go on to cut.
-      .keeps_ring = true,
+      // After a miss the ring stays at the mark. Once placed, the scalpel is no longer ready, and stays where
+      // it is when it is let go.
+      .release =
+          [this] {
+            return Release{.way = scalpel_->ready ? scalpel_->home : std::nullopt, .keeps_ring = true};
+          },
+      // A placed scalpel stays in the hand, so that the same touch may go on to cut.
       .held_after_hit = true,
-      .on_pick = pick_up,
+      .on_pick = [scalpel] { scalpel->set_z(10); },
       .on_hit = [this] { set_scalpel(); },
   });
 }
@@ -65,12 +66,12 @@ Tool* StomachOperation_KeyView::add_tweezers() {
       .tray = tweezers,
       .card = "Liver_02.png",
       .ring = Point{480, 540},
+      .held_scale = 1,
       .follow = {{tweezers, {50, 50}}, {probe, {120, 130}}},
       .held_z = 20,
       .target = Rect{460, 540, 40, 30},
       .hit_sound = "plucker.mp3",
       .home = WayHome{kHome, 0.15},
-      .on_pick = [this, tweezers] { take_up(*tweezers); },
       .on_hit = [this] { reach_in(); },
   });
 }
@@ -78,20 +79,17 @@ Tool* StomachOperation_KeyView::add_tweezers() {
 Tool* StomachOperation_KeyView::add_tube() {
   constexpr Point kHome{534, 170};
   Sprite* tube = sprite("StomachOperation_keyView_Tube_Panel.png", {.at = kHome, .z = 5, .opacity = kDimmed});
-  const auto pick_up = [this, tube] {
-    take_up(*tube);
-    tube->set_z(20);
-  };
   return tools_.add({
       .tray = tube,
       .card = "Liver_03.png",
       .ring = Point{480, 630},
+      .held_scale = 1,
       .follow = {{tube, {0, 0}}},
       .held_z = 30,
       .target = guide_mark_,
       .hit_sound = "cream.mp3",
       .home = WayHome{kHome, 0.15},
-      .on_pick = pick_up,
+      .on_pick = [tube] { tube->set_z(20); },
       .on_hit = [this] { spread_ointment(); },
   });
 }

@@ -24,7 +24,6 @@ class StomachOperation_KeyView : public OperationLayer, public Makers<StomachOpe
   StagedCut::Setup describe_cut();
 
   // The steps, in stomach_operation_key_view_steps.cpp.
-  void take_up(Sprite& tray);
   void set_scalpel();
   void finish_cut();
   void reach_in();

@@ -19,13 +19,10 @@ void StomachOperation_KeyView::finger_up() {
   release();
 }
 
-void StomachOperation_KeyView::take_up(Sprite& tray) { tray.set_scale(1); }
-
 // The scalpel stays in the hand, unseen, so the same touch may go on to cut under its hint card. It hits
 // again at every move on the mark.
 void StomachOperation_KeyView::set_scalpel() {
   log_debug("callllllllllll");
-  scalpel_->home.reset();
   scalpel_->tray->hide();
   if (blade_->visible()) return;
   cut_->put_blade_on();
@@ -38,7 +35,7 @@ void StomachOperation_KeyView::finish_cut() {
   schedule_once(&StomachOperation_KeyView::Particle_Show, 0.5);
   blade_->hide();
   scalpel_->tray->set_position(kScalpelHome);
-  scalpel_->tray->set_opacity(kDimmed);
+  scalpel_->withdraw();
   scalpel_->tray->show();
   tweezers_->offer(pulse(0.4, 1.2, 1));
 }

@@ -125,7 +125,7 @@ void Stomach_Operation_View::Tool3_Complete() {
 
 void Stomach_Operation_View::move_on(Tool& used, Tool& next) {
   bubble_->put_away();
-  used.tray->set_opacity(kDimmed);
+  used.withdraw();
   next.offer(pulse(0.5, 1.1, 1));
 }
 
