@@ -29,7 +29,7 @@ def render_changed(sounds):
 def parse_arguments():
     parser = argparse.ArgumentParser(prog="tools/render-assets sounds", description=__doc__)
     parser.add_argument("--measure", action="store_true", help="check lengths, levels, loops and spoken words")
-    parser.add_argument("--beside", metavar="COMMIT", help="with --measure: also measure the voice as it was then")
+    parser.add_argument("--beside", metavar="COMMIT", help="with --measure or --plot: the voice as it was then, too")
     parser.add_argument("--plot", type=Path, metavar="FOLDER", help="draw waveforms and spectrograms into FOLDER")
     return parser.parse_args()
 
@@ -44,7 +44,7 @@ def main():
     if arguments.plot:
         from audio.review import plot  # Imported late: rendering alone needs none of the reviewer's packages.
 
-        plot.draw_sheets(sounds, arguments.plot)
+        plot.draw_sheets(sounds, arguments.plot, arguments.beside)
     if arguments.measure:
         from audio.review import measure
 

@@ -1,8 +1,13 @@
 """Loudness and peaks: measuring them, and setting them."""
 
+import json
+import subprocess
+
 import numpy as np
 from scipy import ndimage, signal
+from scipy.io import wavfile
 
+from .programs import scratch_folder
 from .sound import RATE, samples_in
 
 CEILING = -4  # dBFS. Leaves room for a voice, an effect and the music to sound together.
@@ -34,6 +39,18 @@ def loudness(samples):
     return decibels(np.sqrt(smoothed[smoothed > smoothed.max() / 10].mean()))
 
 
+def integrated_loudness(samples):
+    """Loudness in LUFS, as ITU-R BS.1770 defines it and FFmpeg measures it: K-weighted power over blocks of
+    0.4 s, gated at -70 LUFS and then at 10 LU under the mean of what passed."""
+    with scratch_folder() as folder:
+        wavfile.write(folder / "in.wav", RATE, samples.astype(np.float32))
+        measuring = ["ffmpeg", "-hide_banner", "-nostats", "-i", folder / "in.wav"]
+        measuring += ["-af", "loudnorm=print_format=json", "-f", "null", "-"]
+        result = subprocess.run([str(word) for word in measuring], capture_output=True, text=True, check=True)
+    report = result.stderr[result.stderr.rindex("{") :]
+    return float(json.loads(report)["input_i"])
+
+
 def limit(samples, ceiling):
     """Ducks smoothly around whatever would pass the ceiling: one amplitude, or one for each sample."""
     height = np.abs(samples).reshape(len(samples), -1).max(axis=1)
@@ -45,6 +62,15 @@ def limit(samples, ceiling):
 
 def bring_to(target, samples):
     return limit(samples * amplitude(target - loudness(samples)), amplitude(CEILING))
+
+
+def bring_speech_to(target, samples):
+    """Sets speech to `target` LUFS. The limiter takes a little off a line whose peaks stand out, so the gain is
+    found again once it has had its say."""
+    gain = target - integrated_loudness(samples)
+    limited = limit(samples * amplitude(gain), amplitude(CEILING))
+    gain += target - integrated_loudness(limited)
+    return limit(samples * amplitude(gain), amplitude(CEILING))
 
 
 def trim(samples, below):

@@ -15,25 +15,32 @@ from ..sound import RATE
 RECOGNISER = ("openai/whisper-small", "973afd24965f72e36ca33b3055d56a652f456b4d")
 SCRIPT = Path(__file__).with_name("listener.py")
 LISTENER_RATE = 16000
+PADDING = 0.25  # seconds of silence around a sentence, as a recogniser expects
 
 
-def listen(recordings, words):
-    """For each recording and the words said in it, what the listeners make of it: see listener.py."""
+def listen(recordings, words, recognising=True):
+    """For each recording and the words said in it, what the listeners make of it: see listener.py. Without
+    `recognising`, only the pitch."""
     listener = [str(environment.python("listening")), str(SCRIPT)]
     with scratch_folder() as folder:
         paths = [folder / f"{number}.wav" for number in range(len(recordings))]
         for path, samples in zip(paths, recordings):
             write_wav(path, in_a_quiet_room(samples), LISTENER_RATE)
-        request = {"recogniser": RECOGNISER, "recordings": [[str(path), said] for path, said in zip(paths, words)]}
+        request = {
+            "recogniser": RECOGNISER if recognising else None,
+            "recordings": [[str(path), said] for path, said in zip(paths, words)],
+        }
         result = subprocess.run([*listener, json.dumps(request)], capture_output=True, text=True)
     if result.returncode != 0:
         raise RuntimeError(f"the listeners failed:\n{result.stderr}")
-    return json.loads(result.stdout.strip().splitlines()[-1])
+    heard = json.loads(result.stdout.strip().splitlines()[-1])
+    for each in heard:  # Times from the start of the line itself.
+        each["pitch"] = np.array([[time - PADDING, hz] for time, hz in each["pitch"]]).reshape(-1, 2)
+    return heard
 
 
 def in_a_quiet_room(samples):
-    """A short pause around a sentence, as a recogniser expects."""
-    return np.pad(signal.resample_poly(samples.mean(axis=1), LISTENER_RATE, RATE), LISTENER_RATE // 4)
+    return np.pad(signal.resample_poly(samples.mean(axis=1), LISTENER_RATE, RATE), round(PADDING * LISTENER_RATE))
 
 
 def wrong_words(heard):

@@ -1,12 +1,15 @@
 """Listens to recordings as two strangers would: a speech recogniser writes down what it hears, and a predictor
-of listeners' opinions rates how good the speech sounds, from 1 (bad) to 5 (excellent).
+of listeners' opinions rates how good the speech sounds, from 1 (bad) to 5 (excellent). Praat follows the pitch.
 
 It runs in the listening environment (see environment.py), not in the renderer's own interpreter:
 
     python listener.py '{"recogniser": [repository, revision], "recordings": [[16 kHz WAV file, words], …]}'
 
-and prints a JSON list with one {"heard", "naturalness", "overall", "said", "written"} for each recording: what the
-recogniser wrote, the two scores, and the words that were said and those it wrote, both as the recogniser's own
+Without a recogniser, it only follows the pitch.
+
+and prints a JSON list with one {"heard", "naturalness", "overall", "pitch", "said", "written"} for each recording:
+what the recogniser wrote, the two scores, the pitch in Hz of each hundredth of a second (0 where it is not voiced),
+and the words that were said and those it wrote, both as the recogniser's own
 English normaliser puts them before they are compared (lower case, no punctuation, one spelling of each word, no
 "hmm" or "um").
 """
@@ -16,6 +19,7 @@ import sys
 import warnings
 
 import numpy as np
+import parselmouth
 import torch
 from scipy.io import wavfile
 from speechmos import dnsmos
@@ -43,15 +47,33 @@ def opinion(speech):
     return {"naturalness": float(scores["p808_mos"]), "overall": float(scores["ovrl_mos"])}
 
 
+def pitch(speech):
+    """The pitch every 10 ms, as Praat's autocorrelation finds it in any voice between 75 and 600 Hz."""
+    sound = parselmouth.Sound(speech, sampling_frequency=RATE)
+    track = sound.to_pitch(time_step=0.01, pitch_floor=75, pitch_ceiling=600)
+    return [[round(time, 3), round(float(hz), 1)] for time, hz in zip(track.xs(), track.selected_array["frequency"])]
+
+
 def main():
     warnings.filterwarnings("ignore")
     request = json.loads(sys.argv[1])
+    if not request.get("recogniser"):  # Only the pitch.
+        print(json.dumps([{"pitch": pitch(wavfile.read(path)[1] / 32768)} for path, _ in request["recordings"]]))
+        return
     transcribe, normalise = recogniser(*request["recogniser"])
     results = []
     for path, words in request["recordings"]:
         speech = wavfile.read(path)[1] / 32768
         heard = transcribe(speech)
-        results.append({"heard": heard, **opinion(speech), "said": normalise(words), "written": normalise(heard)})
+        results.append(
+            {
+                "heard": heard,
+                **opinion(speech),
+                "pitch": pitch(speech),
+                "said": normalise(words),
+                "written": normalise(heard),
+            }
+        )
     print(json.dumps(results))
 
 
