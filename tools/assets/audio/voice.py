@@ -67,7 +67,8 @@ def speak(words, length, comma):
         "exclaims": words.endswith("!"),
         "pace": length,
         "comma": comma,
-        **{setting: delivery[setting] for setting in ("noise", "noise_w", "seed", "register", "lift")},
+        "seed": settings()["seeds"].get(words, delivery["seed"]),
+        **{setting: delivery[setting] for setting in ("noise", "noise_w", "register", "lift")},
     }
     speaker = [str(environment.python("speaking")), str(SCRIPT), json.dumps(request, ensure_ascii=False)]
     result = subprocess.run(speaker, capture_output=True)
