@@ -13,7 +13,10 @@ MP3_FRAME = 1152  # samples
 
 def write(sound, samples):
     """Replaces the file whole, so that an interrupted rendering leaves the old one."""
-    samples = levels.bring_to(sound.loudness, samples)
+    if sound.kind is Kind.VOICE:
+        samples = levels.bring_speech_to(sound.loudness, samples)
+    else:
+        samples = levels.bring_to(sound.loudness, samples)
     if sound.path.suffix == ".m4a":
         encoded = aac(samples)
     elif sound.loops:

@@ -47,23 +47,28 @@ def model():
 
 
 def speak_within(seconds, words):
-    for length in settings()["delivery"]["lengths"]:
-        speech = speak(words, length)
-        if seconds_of(speech) + SPARE_SECONDS <= seconds:
-            return speech
+    """The line at the slowest pace that fits, with the full pause at a comma if any pace allows it."""
+    delivery = settings()["delivery"]
+    for comma in delivery["commas"] if "," in words else delivery["commas"][:1]:
+        for length in delivery["lengths"]:
+            speech = speak(words, length, comma)
+            if seconds_of(speech) + SPARE_SECONDS <= seconds:
+                return speech
     raise ValueError(f'"{words}" does not fit into {seconds} s')
 
 
-def speak(words, length):
+def speak(words, length, comma):
     delivery, voice = settings()["delivery"], model()
     request = {
         "model": voice["model"],
         "config": voice["config"],
+        "accent": settings()["voice"]["accent"],
         "words": as_said(words),
+        "exclaims": words.endswith("!"),
         "pace": length,
-        "noise": delivery["noise"],
-        "noise_w": delivery["noise_w"],
-        "seed": delivery["seed"],
+        "comma": comma,
+        "seed": settings()["seeds"].get(words, delivery["seed"]),
+        **{setting: delivery[setting] for setting in ("noise", "noise_w", "register", "lift")},
     }
     speaker = [str(environment.python("speaking")), str(SCRIPT), json.dumps(request, ensure_ascii=False)]
     result = subprocess.run(speaker, capture_output=True)
@@ -75,12 +80,15 @@ def speak(words, length):
 
 def as_said(words):
     """The words, with those whose sound the voice would guess wrongly spelt out in its phonemes. The marks after
-    such a word go with its phonemes, or else they would be read out."""
-    said = settings()["said"]
+    such a word go with its phonemes, or else they would be read out. After an exclamation such as "Wow", a comma
+    is read as a semicolon, which the voice ends the word on."""
+    said, exclaimed = settings()["said"], settings()["delivery"]["exclamations"]
 
     def spell(match):
         word, marks = match.groups()
-        return f"[[{said[word]}{marks}]]" if word in said else match[0]
+        if word in exclaimed:
+            marks = marks.replace(",", ";")
+        return f"[[{said[word]}{marks}]]" if word in said else word + marks
 
     return re.sub(r"([A-Za-z']+)([!?.,]*)", spell, words)
 
