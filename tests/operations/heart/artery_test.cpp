@@ -8,7 +8,16 @@ constexpr char kCutArtery[] = "Heart_View_Start_Heart_pipe_Cut.png";
 constexpr char kSmear[] = "Heart_View_Start_Spread_Tube.png";
 constexpr Point kScissorsHome{410, 160};
 
-using HeartArtery = HeartTest;
+class HeartArtery : public HeartTest {
+ protected:
+  // Makes the last cut, and catches the scissors on their way back with the first finger.
+  void catch_the_scissors_after_the_last_cut() {
+    play_until("second cut");
+    tap_ring_beside(player, kPlacedScissors);
+    player.grab(kBlades.picture);
+    player.move({150, 500});
+  }
+};
 
 TEST_F(HeartArtery, IsDeafUntilTheIncisionRevealsIt) {
   play_until("cotton");
@@ -93,10 +102,7 @@ TEST_F(HeartArtery, TheRingStaysOnPlacedScissorsWhenTheirHiddenTrayIsPickedUp) {
 // the finger that caught them, card and all, whatever another finger does, and only its lift sends them home.
 TEST_F(HeartArtery, ScissorsCaughtAfterTheLastCutStayInTheHandThatCaughtThem) {
   constexpr char kScissorsCard[] = "Heart_Operation_Start_View_hit_2.png";
-  play_until("second cut");
-  tap_ring_beside(player, kPlacedScissors);
-  player.grab(kBlades.picture);
-  player.move({150, 500});
+  catch_the_scissors_after_the_last_cut();
   const Point in_hand = centre_of(kBlades.picture);
   second_finger.press(in_hand);
   second_finger.move({600, 700});
@@ -123,10 +129,7 @@ TEST_F(HeartArtery, ScissorsCaughtAfterTheLastCutStayInTheHandThatCaughtThem) {
 // A lift puts away only what the tool that it lets go of put up.
 TEST_F(HeartArtery, LettingGoOfTheCaughtScissorsLeavesTheTubesCardAndRingToTheHandThatHoldsIt) {
   constexpr char kTubeCard[] = "Heart_Operation_Start_View_hit_3.png";
-  play_until("second cut");
-  tap_ring_beside(player, kPlacedScissors);
-  player.grab(kBlades.picture);
-  player.move({150, 500});
+  catch_the_scissors_after_the_last_cut();
   game.wait(0.6);
   second_finger.grab(kNewTube.picture);
   second_finger.move({600, 700});
