@@ -15,6 +15,9 @@ so that every line sounds like the same person reading to a small child:
 - "lift": how many semitones over its median a line that "exclaims" (ends in "!") peaks at its last stressed
   syllable, falling again towards its end, so that it sounds pleased rather than asking.
 
+A word of surprise that ends on a semicolon, as voice.py writes "Wow," for the voice, keeps its fall, narrowed so
+that it stays over the line's median, as a pleased "Wow" to a child does.
+
 The voice draws random numbers while it speaks, which would make every rendering differ. So the model's random
 sources are given a seed, a new session is started for each line, and it runs on one thread, in the same order of
 sums each time: the same line and settings give the same samples.
@@ -37,6 +40,9 @@ STRESSES = "ˈˌ"
 VOWELS = "aeiouæɐɑɒɔəɚɛɜɝɪʊʌʏøœɵɨʉyɤɯ"
 QUIET = 40  # dB under the line's loudest hundredth of a second: there, the voice is not sounding.
 FRAME = 0.01  # seconds
+RISE = 0.1  # seconds before an exclamation's stressed vowel over which the lift grows
+MOST_LIFT = 12  # semitones
+CREAK = 0.75  # A fall to this much of the pitch within a hundredth of a second: a fourth, 5 semitones.
 
 
 def model_with_seed_and_timing(model_path, seed):
@@ -93,40 +99,99 @@ def last_stressed_vowel(phonemes):
 
 
 def lift_at(times, vowel, semitones, end):
-    """How many semitones each moment is raised by: rising into the stressed vowel, held through it, and falling
-    to a third by the end, so that the line's own fall stays."""
+    """How many semitones each moment is raised by: rising over the syllable before the stressed vowel, held
+    through the vowel, so that its own fall stays and it does not rise at the end like a question, and falling to a
+    third by the end of the line."""
     start, finish = vowel
-    turns = [max(0, start - 0.08), start + (finish - start) / 3, finish, max(end, finish + 0.01)]
+    turns = [max(0, start - RISE), start, finish, max(end, finish + 0.01)]
     return np.interp(times, turns, [0, 1, 1, 1 / 3]) * semitones
 
 
+def lift_needed(frames, pitches, vowel, semitones, end):
+    """How far the stressed vowel must be raised for it to peak `semitones` over the line's median. Raising it
+    raises the median too, most in a short line such as a name, so it is found by halving: the peak over the
+    median grows with the lift."""
+    within = (frames >= vowel[0]) & (frames <= vowel[1])
+    if not within.any():
+        return 0
+
+    def peak_over_median(lift):
+        raised = pitches * 2 ** (lift_at(frames, vowel, lift, end) / 12)
+        return 12 * np.log2(raised[within].max() / np.median(raised))
+
+    low, high = 0, MOST_LIFT
+    if peak_over_median(low) >= semitones:
+        return 0
+    for _ in range(30):
+        middle = (low + high) / 2
+        low, high = (middle, high) if peak_over_median(middle) < semitones else (low, middle)
+    return high
+
+
+def surprise(phonemes):
+    """When the word before a semicolon ends: an exclamation of surprise such as "Wow", which the voice ends like a
+    sentence, falling all the way."""
+    ends = [start for phoneme, start, _ in phonemes if phoneme == ";"]
+    return ends[0] if ends else None
+
+
+def narrowing(frames, voiced, until):
+    """Narrows the fall of the words before `until` in proportion, so that their lowest pitch is the line's median:
+    a pleased "Wow" stays up. Returns the change, for any times and pitches."""
+    inside = frames < until if until else np.zeros(len(frames), bool)
+    median, steady = np.median(voiced), inside & ~creaking(frames, voiced)
+    if not steady.any() or voiced[steady].min() >= median or voiced[steady].max() <= median:
+        return lambda times, pitches: pitches
+    top = voiced[steady].max()
+    kept = np.log(median / top) / np.log(voiced[steady].min() / top)
+
+    def narrowed(times, pitches):
+        return np.where(times < until, top * (pitches / top) ** kept, pitches)
+
+    return narrowed
+
+
+def creaking(frames, voiced):
+    """The frames where the voice creaks as a word dies away: from a drop of more than a fourth within a
+    hundredth of a second, which no voice glides, for as long as it stays down. The tracker reads them as half the
+    pitch, and narrowing the fall to them would leave the word flat."""
+    creaks, level = np.zeros(len(frames), bool), None
+    for index in range(1, len(frames)):
+        adjacent = frames[index] - frames[index - 1] < 1.5 * FRAME
+        if level is None and adjacent and voiced[index] < CREAK * voiced[index - 1]:
+            level = voiced[index - 1]
+        elif level is not None and (not adjacent or voiced[index] >= CREAK * level):
+            level = None
+        creaks[index] = level is not None
+    return creaks
+
+
 def reshaped(samples, rate, phonemes, request):
-    """Moves the line's pitch to the register and lifts an exclamation, by overlap-add (PSOLA). An exclamation's
-    stressed vowel is raised until it peaks `lift` semitones over the line's median, or left if it does already."""
+    """Moves the line's pitch to the register, keeps an exclamation of surprise up, and lifts an exclamation, by
+    overlap-add (PSOLA). An exclamation's stressed vowel is raised until it peaks `lift` semitones over the line's
+    median, or left if it does already."""
     sound = parselmouth.Sound(samples, sampling_frequency=rate)
     pitch = sound.to_pitch(time_step=FRAME, pitch_floor=LOWEST_PITCH, pitch_ceiling=HIGHEST_PITCH)
     frames, voiced = pitch.xs(), pitch.selected_array["frequency"]
     frames, voiced = frames[voiced > 0], voiced[voiced > 0]
+    narrowed = narrowing(frames, voiced, surprise(phonemes))
     vowel = last_stressed_vowel(phonemes) if request["exclaims"] else None
+    lift = lift_needed(frames, narrowed(frames, voiced), vowel, request["lift"], sound.duration) if vowel else 0
 
-    def lifted(times, pitches):
-        if not vowel:
-            return pitches
-        within = (frames >= vowel[0]) & (frames <= vowel[1])
-        peak = voiced[within].max() if within.any() else np.median(voiced)
-        missing = max(0, request["lift"] - 12 * np.log2(peak / np.median(voiced)))
-        return pitches * 2 ** (lift_at(times, vowel, missing, sound.duration) / 12)
+    def shaped(times, pitches):
+        pitches = narrowed(times, pitches)
+        return pitches * 2 ** (lift_at(times, vowel, lift, sound.duration) / 12) if vowel else pitches
 
-    factor = request["register"] / np.median(lifted(frames, voiced))
+    factor = request["register"] / np.median(shaped(frames, voiced))
     manipulation = call(sound, "To Manipulation", FRAME, LOWEST_PITCH, HIGHEST_PITCH)
     tier = call(manipulation, "Extract pitch tier")
     points = range(1, call(tier, "Get number of points") + 1)
     times = np.array([call(tier, "Get time from index", index) for index in points])
-    pitches = lifted(times, np.array([call(tier, "Get value at index", index) for index in points])) * factor
-    shaped = call("Create PitchTier", "shaped", sound.xmin, sound.xmax)
+    pitches = shaped(times, np.array([call(tier, "Get value at index", index) for index in points])) * factor
+    shaped_tier = call("Create PitchTier", "shaped", sound.xmin, sound.xmax)
     for time, value in zip(times, pitches):
-        call(shaped, "Add point", float(time), float(value))
-    call([manipulation, shaped], "Replace pitch tier")
+        call(shaped_tier, "Add point", float(time), float(value))
+    call([manipulation, shaped_tier], "Replace pitch tier")
     return call(manipulation, "Get resynthesis (overlap-add)").values[0][: len(samples)]
 
 

@@ -47,17 +47,21 @@ def model():
 
 
 def speak_within(seconds, words):
-    """The line at the slowest pace that fits, with the full pause at a comma if any pace allows it."""
+    """The line at the slowest pace that fits, with the full pause at a comma if any pace allows it. A line that
+    [lines] names starts at its own length and seed."""
     delivery = settings()["delivery"]
+    chosen = settings()["lines"].get(words, {})
+    seed, slowest = chosen.get("seed", delivery["seed"]), chosen.get("length", delivery["lengths"][0])
+    lengths = [slowest] + [length for length in delivery["lengths"] if length < slowest]
     for comma in delivery["commas"] if "," in words else delivery["commas"][:1]:
-        for length in delivery["lengths"]:
-            speech = speak(words, length, comma)
+        for length in lengths:
+            speech = speak(words, length, comma, seed)
             if seconds_of(speech) + SPARE_SECONDS <= seconds:
                 return speech
     raise ValueError(f'"{words}" does not fit into {seconds} s')
 
 
-def speak(words, length, comma):
+def speak(words, length, comma, seed):
     delivery, voice = settings()["delivery"], model()
     request = {
         "model": voice["model"],
@@ -67,7 +71,7 @@ def speak(words, length, comma):
         "exclaims": words.endswith("!"),
         "pace": length,
         "comma": comma,
-        "seed": settings()["seeds"].get(words, delivery["seed"]),
+        "seed": seed,
         **{setting: delivery[setting] for setting in ("noise", "noise_w", "register", "lift")},
     }
     speaker = [str(environment.python("speaking")), str(SCRIPT), json.dumps(request, ensure_ascii=False)]
