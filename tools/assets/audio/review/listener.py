@@ -15,8 +15,13 @@ English normaliser puts them before they are compared (lower case, no punctuatio
 """
 
 import json
+import os
 import sys
 import warnings
+
+# A few threads, set before the libraries start theirs: on a machine that other work shares, a thread for every
+# core spends its time waiting for the others, and hearing every line takes minutes instead of seconds.
+os.environ.setdefault("OMP_NUM_THREADS", "3")
 
 import numpy as np
 import parselmouth
