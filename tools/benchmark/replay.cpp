@@ -3,12 +3,16 @@
 //   bench_replay ROOT start            ends as soon as the splash shows
 //   bench_replay ROOT frames <TAPE     times every frame of the first round
 //   bench_replay ROOT memory <TAPE     plays all rounds, drawing only now and then
+//   bench_replay ROOT calls STEP <TAPE lists the calls to draw of that step's median frame in the first
+//   round,
+//                                      or of the longest frame for "longest"
 #include <malloc.h>
 
 #include <map>
 
 #include "app/design.h"
 #include "app/game_application.h"
+#include "calls.h"
 #include "engine/sdl/machine.h"
 #include "figures.h"
 #include "hosts/identity.h"
@@ -17,6 +21,9 @@ namespace tandoloop {
 namespace {
 
 using bench::report;
+
+// Ticks that a touch waits at most for its scene to show: four times as long as the director lets one wait.
+constexpr int kLongestHold = 60;
 
 class Replay : private JavaSide {
  public:
@@ -33,9 +40,14 @@ class Replay : private JavaSide {
       if (word == "round") return true;
       if (word == "tick") tick();
       if (word == "step") std::getline(std::cin >> std::ws, step);
-      if (word == "press" && std::cin >> at.x >> at.y) input.touch_began(0, at);
-      if (word == "move" && std::cin >> at.x >> at.y) input.touch_moved(0, at);
-      if (word == "lift" && std::cin >> at.x >> at.y) input.touch_ended(0, at);
+      const bool touch = word == "press" || word == "move" || word == "lift";
+      if (!touch || !(std::cin >> at.x >> at.y)) continue;
+      // The tape was made where pictures are ready at once. Here a scene may wait off the screen for a few
+      // ticks, which the game plays on through, deaf to touches: the finger comes once it shows.
+      for (int ticks = 0; director().running_scene_waits() && ticks < kLongestHold; ++ticks) tick();
+      if (word == "press") input.touch_began(0, at);
+      if (word == "move") input.touch_moved(0, at);
+      if (word == "lift") input.touch_ended(0, at);
     }
     return false;
   }
@@ -72,6 +84,8 @@ struct Timed {
   double milliseconds;
   double own_work;
   sdl::FrameReport report;
+  // Listed only when asked for.
+  std::vector<std::string> calls;
 };
 
 // What took the time of a frame: the pictures that it waited for, or else the drawing or the game's own work.
@@ -83,7 +97,15 @@ std::string cause_of(const Timed& frame) {
   return drawing > frame.own_work ? "drawing" : "own work";
 }
 
-void time_frames(Replay& replay) {
+// Each step's frames by their time, and the one at `percent` of the way from the quickest to the slowest.
+Timed at(std::vector<Timed> step, int percent) {
+  std::ranges::sort(step, {}, &Timed::milliseconds);
+  return step.at((step.size() - 1) * percent / 100);
+}
+
+// With `listed`, lists the calls of that step's median frame and no more.
+void time_frames(Replay& replay, const std::string& listed = {}) {
+  if (!listed.empty()) bench::list_calls();
   std::vector<double> own_work;
   std::map<std::string, std::vector<Timed>> frames;
   replay.play_round([&] {
@@ -94,16 +116,25 @@ void time_frames(Replay& replay) {
     });
     const double drawing = bench::milliseconds_for([&] { replay.present(frame); });
     // The very first frame is the start, which has a figure of its own.
-    if (!own_work.empty()) frames[replay.step].push_back({work + drawing, work, replay.last_frame()});
+    if (!own_work.empty()) {
+      frames[replay.step].push_back({work + drawing, work, replay.last_frame(), bench::take_calls()});
+    }
     own_work.push_back(work);
   });
+  if (!listed.empty()) {
+    const auto slowest = [](const auto& step) { return at(step.second, 100).milliseconds; };
+    const Timed middle = listed == "longest" ? at(std::ranges::max_element(frames, {}, slowest)->second, 100)
+                                             : at(frames.at(listed), 50);
+    report("frame", std::to_string(middle.milliseconds) + " ms, of which " + std::to_string(middle.own_work) +
+                        " own work and " + std::to_string(middle.report.decoding_ms) + " making " +
+                        std::to_string(middle.report.pictures) + " pictures; " +
+                        std::to_string(middle.report.tally.batches) + " counted calls");
+    for (const std::string& call : middle.calls) report("call", call);
+    return;
+  }
 
   // Each step's median frame, in a line of its own: "step MS COVERED BLENDED CALLS WHERE".
   const double screenful = kDesignSize.width * kDesignSize.height;
-  const auto at = [](std::vector<Timed> step, int percent) {
-    std::ranges::sort(step, {}, &Timed::milliseconds);
-    return step.at((step.size() - 1) * percent / 100);
-  };
   for (const auto& [where, step] : frames) {
     const Timed middle = at(step, 50);
     const sdl::Tally& tally = middle.report.tally;
@@ -152,6 +183,8 @@ int main(int, char** words) {
   const std::string mode = words[2];
   if (mode == "frames") {
     time_frames(replay);
+  } else if (mode == "calls") {
+    time_frames(replay, words[3]);
   } else if (mode == "memory") {
     watch_memory(replay);
   } else {

@@ -14,7 +14,7 @@ class Atlas {
 
  public:
   // The width and height of a page, in pixels, where the renderer takes textures so large.
-  static constexpr SDL_Point kPage{1024, 1024};
+  static constexpr SDL_Point kPage{2048, 1024};
   // Those of the pages that `renderer` makes.
   static SDL_Point page_for(SDL_Renderer& renderer);
 

@@ -184,13 +184,10 @@ bool Gallery::ready_for(const Frame& frame, SDL_Renderer& renderer) {
 }
 
 bool Gallery::make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_Renderer& renderer) {
-  for (std::size_t index = 0; index < ahead_.size() && milliseconds_since(start) < kUploadMilliseconds;) {
-    Entry& entry = *ahead_[index];
-    if (entry.job->done()) {
-      make_image(entry, renderer);
-    } else {
-      ++index;
-    }
+  // In the order that they were asked for, which is the order that they are drawn in, so that pictures drawn
+  // one after the other share a page.
+  while (!ahead_.empty() && ahead_.front()->job->done() && milliseconds_since(start) < kUploadMilliseconds) {
+    make_image(*ahead_.front(), renderer);
   }
   return std::ranges::all_of(entries, [this](const Entry* entry) { return images_.contains(entry); });
 }
