@@ -42,6 +42,19 @@ class Scratch {
   std::optional<Borrower> borrower_;
 };
 
+// Where a pass is painted in the target, and with which pictures: what was painted in the scratch texture for
+// one place holds for the next frame only at the same place.
+struct Place {
+  Rect clip;
+  SDL_Rect pixels{};
+  // The pictures let go of so far: a quad may then name another picture than it did.
+  std::uint64_t losses = 0;
+
+  bool operator==(const Place& other) const {
+    return clip == other.clip && SDL_RectEquals(&pixels, &other.pixels) && losses == other.losses;
+  }
+};
+
 // Draws passes on whatever an SDL renderer's target is, with the design size stretched over the `surface` box
 // of its pixels.
 class Painter {
@@ -63,6 +76,8 @@ class Painter {
   std::optional<std::size_t> backdrop_of(const Pass& pass) const;
   // The pixels that a box in design units covers.
   SDL_Rect to_pixels(const Rect& box) const;
+  // Where the pass is painted, with the pictures as they are now.
+  Place place_of(const Pass& pass) const { return {pass.clip, to_pixels(pass.clip), gallery_.losses()}; }
   const Tally& tally() const { return tally_; }
 
  private:

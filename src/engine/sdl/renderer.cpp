@@ -108,7 +108,7 @@ void WindowRenderer::paint(const Frame& frame, Painter& painter) {
     if (pass.opacity < 1) {
       fade(pass, painter);
     } else if (&pass == &frame.passes.front() && !fades) {
-      underlay_.paint(pass, painter, scratch_, gallery_.losses());
+      underlay_.paint(pass, painter, scratch_);
     } else {
       painter.paint(pass);
     }
@@ -119,7 +119,7 @@ void WindowRenderer::paint(const Frame& frame, Painter& painter) {
 // as it was, as a scene that comes in often does, the texture still holds it.
 void WindowRenderer::fade(const Pass& pass, Painter& painter) {
   constexpr auto kFade = Scratch::Borrower::kFade;
-  Faded faded{pass.quads, pass.clip, painter.to_pixels(pass.clip), gallery_.losses()};
+  Faded faded{pass.quads, painter.place_of(pass)};
   if (!scratch_.kept_for(kFade) || faded != faded_) {
     faded_ = {};
     if (!scratch_.paint_in(kFade, [&] { painter.paint(pass); })) return;

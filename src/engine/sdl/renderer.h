@@ -48,14 +48,9 @@ class WindowRenderer : public Renderer {
   // The last pass that faded, and where and with which pictures it was painted in the scratch texture.
   struct Faded {
     std::vector<Quad> quads;
-    Rect clip;
-    SDL_Rect pixels{};
-    std::uint64_t losses = 0;
+    Place place;
 
-    bool operator==(const Faded& other) const {
-      return quads == other.quads && clip == other.clip && SDL_RectEquals(&pixels, &other.pixels) &&
-             losses == other.losses;
-    }
+    bool operator==(const Faded& other) const = default;
   } faded_;
   FrameReport last_frame_;
 };

@@ -37,9 +37,9 @@ bool Underlay::stays(const Pass& pass) const {
   return std::ranges::count(still_of(pass, still_), true) == std::ranges::count(still_, true);
 }
 
-void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch, std::uint64_t losses) {
+void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
   constexpr auto kUnderlay = Scratch::Borrower::kUnderlay;
-  const Place place{pass.clip, painter.to_pixels(pass.clip), losses};
+  const Place place = painter.place_of(pass);
   // The quads that were still in the last frame are held while they stay so: painted in the scratch texture
   // in the first frame that finds them still again, or after a pass that faded had the texture, and copied
   // from there in the others.

@@ -10,24 +10,12 @@ namespace engine::sdl {
 // costs a screenful of pixels, where those quads often cost two.
 class Underlay {
  public:
-  // Paints an opaque pass over the renderer's target, as `painter` would by itself. `losses` counts the
-  // pictures let go of so far: a quad may then name another picture than it did.
-  void paint(const Pass& pass, Painter& painter, Scratch& scratch, std::uint64_t losses);
+  // Paints an opaque pass over the renderer's target, as `painter` would by itself.
+  void paint(const Pass& pass, Painter& painter, Scratch& scratch);
   // Forgets the last frame, as a lost context must.
   void reset() { *this = {}; }
 
  private:
-  // Where the last frame's pass was painted, and with which pictures.
-  struct Place {
-    Rect clip;
-    SDL_Rect pixels{};
-    std::uint64_t losses = 0;
-
-    bool operator==(const Place& other) const {
-      return clip == other.clip && SDL_RectEquals(&pixels, &other.pixels) && losses == other.losses;
-    }
-  };
-
   // Those of the quads that `candidates` marks, by their place in the pass, that are still: as in the last
   // frame, and touching none before them that isn't still. They may be painted before the others: the pixels
   // are the same.
@@ -38,7 +26,7 @@ class Underlay {
   // the next frame, if they cover enough to be worth it.
   void paint_and_measure(const Pass& pass, Painter& painter);
 
-  // The last frame's pass.
+  // The last frame's pass, and where it was painted.
   std::vector<Quad> seen_;
   Place place_;
   // The quads of `seen_` that are worth holding, and whether the scratch texture holds them. Empty for none.
