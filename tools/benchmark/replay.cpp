@@ -4,8 +4,7 @@
 //   bench_replay ROOT frames <TAPE     times every frame of the first round
 //   bench_replay ROOT memory <TAPE     plays all rounds, drawing only now and then
 //   bench_replay ROOT calls STEP <TAPE lists the calls to draw of that step's median frame in the first
-//   round,
-//                                      or of the longest frame for "longest"
+//                                      round, or of the longest frame for "longest"
 #include <malloc.h>
 
 #include <map>
