@@ -139,12 +139,17 @@ def delivery(line, samples, heard):
     }
 
 
+def runs(flags):
+    """Each stretch of true flags, as the index where it starts and the one after it ends."""
+    edges = np.flatnonzero(np.diff(np.concatenate([[0], flags.astype(int), [0]])))
+    return zip(edges[::2], edges[1::2])
+
+
 def steady(voiced, shortest=5):
     """The voiced frames, less any run of fewer than `shortest`: a blip of a few hundredths of a second, often an
     octave off, is how the pitch tracker mistakes a consonant's buzz for a tone."""
-    edges = np.flatnonzero(np.diff(np.concatenate([[0], voiced.astype(int), [0]])))
     kept = np.zeros(len(voiced), bool)
-    for start, end in zip(edges[::2], edges[1::2]):
+    for start, end in runs(voiced):
         kept[start:end] = end - start >= shortest
     return kept
 
@@ -153,9 +158,8 @@ def longest_pause(samples):
     """The longest stretch within a line in which the voice is quiet."""
     frame = samples_in(0.01)
     power = (samples[: len(samples) // frame * frame].reshape(-1, frame) ** 2).mean(axis=1)
-    quiet = np.concatenate([[0], 10 * np.log10(np.maximum(power / power.max(), 1e-12)) < -QUIET, [0]])
-    edges = np.flatnonzero(np.diff(quiet.astype(int)))
-    inner = [(end - start) * 0.01 for start, end in zip(edges[::2], edges[1::2]) if start > 0 and end < len(power)]
+    quiet = 10 * np.log10(np.maximum(power / power.max(), 1e-12)) < -QUIET
+    inner = [(end - start) * 0.01 for start, end in runs(quiet) if start > 0 and end < len(power)]
     return max(inner, default=0)
 
 
