@@ -1,5 +1,6 @@
 #include "operations/common/bandage_common_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/scenes.h"
@@ -24,6 +25,9 @@ constexpr std::array<Stitch, 4> kStitches{{
     {{370, 575}, {360, 560, 30, 30}, 610, 0.4, {370, 610}, "opera_Opration_Close_3.png"},
     {{370, 540}, {360, 510, 30, 30}, 570, 0.3, {370, 550}, "opera_Opration_Close_4.png"},
 }};
+
+// The needle is picked up only while a stitch is still to come; after the last, the last is said.
+const Stitch& stitch_due(std::size_t done) { return kStitches[std::min(done, kStitches.size() - 1)]; }
 
 constexpr char kFullNeedleTray[] = "opera_needleThread_01_Panel.png";
 constexpr char kEmptyNeedleTray[] = "opera_needleThread_02_panel.png";
@@ -52,7 +56,7 @@ Bandage_Common_View::Bandage_Common_View()
   wound_ = sprite("opera_Opration_Cut.png", {.at = {372, 629}, .z = 6, .scale = 2});
   add_needle();
   add_bandage();
-  offer_needle();
+  needle_->offer(ready_pulse());
 }
 
 void Bandage_Common_View::finger_moved() {
@@ -65,20 +69,16 @@ void Bandage_Common_View::add_needle() {
   needle_ = tools_.add({
       .tray = sprite(kFullNeedleTray, {.at = {270, 190}}),
       .card = "Bandage_Common_View_hint_1.png",
+      .ring = [this] { return stitch_due(stitches_done_).ring; },
       .pulse_ends = Tool::PulseEnds::kAtMove,
       .follow = {{needle_in_hand_, {0, 40}}},
+      .target = [this] { return needle_in_hand_->box().intersects(stitch_due(stitches_done_).target); },
       .hit_sound = "stitches.mp3",
       .on_pick = [this] { pick_needle(); },
       .on_move = [this] { move_needle(); },
       .on_hit = [this] { stitch(); },
       .on_release = [this] { put_needle_back(); },
   });
-}
-
-void Bandage_Common_View::offer_needle() {
-  needle_->ring = kStitches[stitches_done_].ring;
-  needle_->target = kStitches[stitches_done_].target;
-  needle_->offer(ready_pulse());
 }
 
 void Bandage_Common_View::pick_needle() {
@@ -122,7 +122,7 @@ void Bandage_Common_View::Tool1_Complete() {
   wound_->set_picture(stitch.wound_after);
   wound_->set_scale(1);
   if (stitches_done_ < kStitches.size()) {
-    offer_needle();
+    needle_->offer(ready_pulse());
   } else {
     needle_->withdraw();
     bandage_->offer(ready_pulse());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <variant>
 
@@ -11,10 +12,34 @@ namespace tandoloop {
 inline constexpr int kLit = 255;
 inline constexpr int kDimmed = 150;
 
+// What a value of type T can be given as, other than a function that gives one.
+template <class V, class T>
+concept GivenAs = std::constructible_from<T, V> && !std::invocable<V>;
+
+// A value that a tool's declaration states once, or asks of the room each time it is needed, where it moves
+// on with the room's work: `.ring = Point{360, 760}`, or `.ring = [this] { return ring_of(stitch_); }`.
+template <class T>
+class Stated {
+ public:
+  Stated() = default;
+  template <GivenAs<T> V>
+  Stated(V value) : value_(std::move(value)) {}
+  // A point, as in `{tray, {0, 40}}`.
+  Stated(float x, float y) : value_{x, y} {}
+  template <std::invocable F>
+  Stated(F ask) : ask_(std::move(ask)) {}
+
+  T operator()() const { return ask_ ? ask_() : value_; }
+
+ private:
+  T value_{};
+  std::function<T()> ask_;
+};
+
 // Something that goes where the finger goes.
 struct Follower {
   Node* node = nullptr;
-  Point offset;
+  Stated<Point> offset;
   // It stays behind while the finger is outside this area.
   Rect reach{-1e4, -1e4, 2e4, 2e4};
 };
@@ -62,8 +87,9 @@ struct Release {
 
 // One tool that the player can drag, as ToolDrag reads it. ToolDrag does for every tool what the comments on
 // its methods say; what a tool does differently is said here, as data or as a habit that adds to the shared
-// steps. A step may still move a tool's ring, target and followers on to the next spot of its work; what a
-// release does, the tool decides in `release`.
+// steps. A declaration is not changed once the tool is added: where the ring, the target or a follower's
+// offset moves on with the work, the declaration says so by asking the room, and what a release does, the
+// tool decides in `release`. Steps offer and withdraw the tool, and start its pulse.
 struct Tool {
   enum class PulseEnds { kAtPick, kAtMove, kNever };
 
@@ -78,7 +104,7 @@ struct Tool {
   bool in_hand_at_pick = false;
   // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
   std::string card;
-  std::optional<Point> ring;
+  Stated<std::optional<Point>> ring;
   // When the pulse stops, and with it a way home that is under way. Nothing else that runs on the tray is
   // stopped.
   PulseEnds pulse_ends = PulseEnds::kAtPick;
@@ -119,11 +145,12 @@ struct Tool {
   // Only a ready tool can be picked up. A hit clears this, unless the tool stays ready.
   bool ready = false;
 
-  // Makes the tool ready, and its tray lit and pulsing. What shows in the hand is decoded meanwhile.
+  // Makes the tool ready, and its tray lit and pulsing; without a pulse, one that already runs goes on. What
+  // shows in the hand is decoded meanwhile.
   void offer(ActionPtr pulse, int opacity = kLit) {
     ready = true;
     tray->set_opacity(opacity);
-    start_pulse(std::move(pulse));
+    if (pulse) start_pulse(std::move(pulse));
     if (in_hand) director().foresee(*in_hand);
   }
   // The counterpart of offer(), for a tool that is used or not due: it can't be picked up, and its tray is

@@ -30,7 +30,7 @@ void follow(Tool& tool, Point finger) {
   if (tool.pulse_ends == Tool::PulseEnds::kAtMove) end_pulse(tool);
   take_in_hand(tool);
   for (const auto& [node, offset, reach] : tool.follow) {
-    if (reach.contains(finger)) node->set_position(finger + offset);
+    if (reach.contains(finger)) node->set_position(finger + offset());
   }
 }
 
@@ -68,8 +68,8 @@ bool ToolDrag::pick(FingerId finger, Point at) {
     bubble_.pop(tool->card, habits_.card_grows_in);
     card_of_ = &*tool;
   }
-  if (tool->ring) {
-    hint_.RoundHint(*tool->ring);
+  if (const std::optional<Point> ring = tool->ring()) {
+    hint_.RoundHint(*ring);
     ring_of_ = &*tool;
   }
   if (tool->pulse_ends == Tool::PulseEnds::kAtPick) end_pulse(*tool);

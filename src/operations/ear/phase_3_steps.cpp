@@ -65,8 +65,8 @@ void phase_3::light_ear() {
   torch_->tray->set_picture("on.png");
   torch_->tray->set_z(1);
   torch_->tray->run(move_to(1.0, {180, 690}));
+  // The dropper is ready at once, and lights up a second later, whatever is done with it meanwhile.
   dropper_->offer(tray_pulse(), kWaiting);
-  // The scene lights the dropper, since a quick hand may have stopped the dropper's own actions by then.
   run(sequence(wait(1.0), call([this] { dropper_->tray->set_opacity(kLit); })));
   run(sequence(wait(2.0), SoundAction::create("aw time to put some ear drops .mp3", 3.0)));
   celebrate_after(2.2);
@@ -100,7 +100,6 @@ void phase_3::allaction_part() {
 void phase_3::put_endoscope_back() {
   endoscope_->tray->set_picture(kEndoscopeOnShelf);
   endoscope_grip_ = kGripAfterPutBack;
-  endoscope_->follow.back().offset = endoscope_grip_.probe_offset;
 }
 
 void phase_3::place_endoscope() {

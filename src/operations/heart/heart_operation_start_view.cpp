@@ -29,7 +29,6 @@ Heart_Operation_Start_View::Heart_Operation_Start_View()
                              .opacity = kDimmed},
                             [this] { set_second_clamp(); });
   scissors_ = add_scissors();
-  set_cuts(Cuts::kFirstDue);
   new_tube_ = add_new_tube();
   cream_ = add_cream();
   add_placed_tools();
@@ -72,12 +71,12 @@ Tool* Heart_Operation_Start_View::add_scissors() {
       // While a cut waits for its tap, they fly home unseen, and are picked up there all the same.
       .picked_unseen = true,
       .card = "Heart_Operation_Start_View_hit_2.png",
+      .ring = [this] { return scissors_ring(); },
       .held_scale = kScissorsScale,
       .follow = {{scissors, {0, 50}}},
       .home = glide_to({410, 160}),
       .release = [this] { return release_scissors(); },
-      // Over a cut spot, the settings buttons show although the scissors are held. Their ring changes with
-      // the cuts; see set_cuts().
+      // Over a cut spot, the settings buttons show although the scissors are held.
       .shows_settings = [this] { return over_cut_spot(); },
       .on_move = [this] { move_scissors(); },
   });
@@ -109,11 +108,19 @@ Tool* Heart_Operation_Start_View::add_cream() {
   return tools_.add({
       .tray = cream,
       .card = "Heart_Operation_Start_View_hit_4.png",
-      .ring = Point{360, 760},
+      // One rub on each end of the new tube.
+      .ring =
+          [this] {
+            return rubs_ == Rubs::kFirstDue ? Point{360, 760} : Point{405, 825};
+          },
       .held_scale = kScale,
       .follow = {{cream, {0, 0}}},
       .held_z = 20,
-      .target = Rect{410, 750, 50, 30},
+      .target =
+          [this, cream] {
+            return cream->box().intersects(rubs_ == Rubs::kFirstDue ? Rect{410, 750, 50, 30}
+                                                                    : Rect{410, 810, 50, 30});
+          },
       .home = glide_to({660, 170}),
       // It can be caught at the end of the first rub, before it has righted itself.
       .on_pick = [cream] { cream->set_rotation(0); },

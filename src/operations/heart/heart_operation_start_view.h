@@ -55,7 +55,7 @@ class Heart_Operation_Start_View : public OperationLayer, public Makers<Heart_Op
   void set_second_clamp();
   void close_clamp(Tool& clamp, const Halves& placed, Point burst_at);
 
-  void set_cuts(Cuts cuts);
+  std::optional<Point> scissors_ring() const;
   Release release_scissors() const;
   bool cut_waits_for_tap() const { return cuts_ == Cuts::kFirstPlaced || cuts_ == Cuts::kSecondPlaced; }
   bool over_cut_spot() const;

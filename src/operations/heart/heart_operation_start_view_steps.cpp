@@ -50,15 +50,15 @@ void Heart_Operation_Start_View::close_clamp(Tool& clamp, const Halves& placed, 
 }
 
 // Where the ring shows at each stage of the cuts.
-void Heart_Operation_Start_View::set_cuts(Cuts cuts) {
-  cuts_ = cuts;
-  switch (cuts) {
-    case Cuts::kFirstDue: scissors_->ring = Point{360, 760}; break;
-    case Cuts::kFirstPlaced: scissors_->ring = Point{480, 720}; break;
-    case Cuts::kSecondDue: scissors_->ring = Point{405, 815}; break;
-    case Cuts::kSecondPlaced: scissors_->ring = Point{490, 760}; break;
-    case Cuts::kDone: scissors_->ring.reset(); break;
+std::optional<Point> Heart_Operation_Start_View::scissors_ring() const {
+  switch (cuts_) {
+    case Cuts::kFirstDue: return Point{360, 760};
+    case Cuts::kFirstPlaced: return Point{480, 720};
+    case Cuts::kSecondDue: return Point{405, 815};
+    case Cuts::kSecondPlaced: return Point{490, 760};
+    case Cuts::kDone: return std::nullopt;
   }
+  return std::nullopt;
 }
 
 // While a cut waits for its tap, the ring stays at the placed scissors, and a tray that is let go flies back
@@ -80,11 +80,11 @@ bool Heart_Operation_Start_View::over_cut_spot() const {
 void Heart_Operation_Start_View::move_scissors() {
   const Rect blades = scissors_->tray->box();
   if (blades.intersects(kFirstCutSpot) && cuts_ == Cuts::kFirstDue) {
-    set_cuts(Cuts::kFirstPlaced);
+    cuts_ = Cuts::kFirstPlaced;
     place_scissors({410, 725});
   }
   if (blades.intersects(kSecondCutSpot) && cuts_ == Cuts::kSecondDue) {
-    set_cuts(Cuts::kSecondPlaced);
+    cuts_ = Cuts::kSecondPlaced;
     place_scissors({435, 770});
     for (Sprite* half : placed_scissors_.both()) half->run(rotate_to(0.2, 0));
     tools_.let_go(*scissors_);
@@ -96,11 +96,11 @@ void Heart_Operation_Start_View::place_scissors(Point at) {
   scissors_->tray->hide();
   placed_scissors_.set_visible(true);
   for (Sprite* half : placed_scissors_.both()) half->run(move_to(0.2, at));
-  hint_->RoundHint(*scissors_->ring);
+  hint_->RoundHint(*scissors_ring());
 }
 
 void Heart_Operation_Start_View::make_first_cut() {
-  set_cuts(Cuts::kSecondDue);
+  cuts_ = Cuts::kSecondDue;
   scissors_->tray->set_position(placed_scissors_.front->position());
   snip(*first_cut_mark_, {355, 760});
   scissors_->start_pulse(scissors_pulse());
@@ -108,7 +108,7 @@ void Heart_Operation_Start_View::make_first_cut() {
 }
 
 void Heart_Operation_Start_View::make_second_cut() {
-  set_cuts(Cuts::kDone);
+  cuts_ = Cuts::kDone;
   scissors_->tray->set_scale(kScissorsScale);
   snip(*second_cut_mark_, {400, 820});
   schedule_once(&Heart_Operation_Start_View::Tool3_Complete, 0.5);
@@ -130,8 +130,8 @@ void Heart_Operation_Start_View::snip(Sprite& mark, Point burst_at) {
 // Scissors that were caught on their way back stay in the hand until they are let go.
 void Heart_Operation_Start_View::Tool3_Complete() {
   scissors_->withdraw();
-  new_tube_->ready = true;
-  new_tube_->tray->set_opacity(kLit);
+  // Its pulse began with the second cut.
+  new_tube_->offer(nullptr);
 
   artery_->set_picture("Heart_View_Start_Heart_pipe_Cut.png");
   for (Sprite* gone : {first_cut_mark_, second_cut_mark_, blockage_}) gone->hide();
@@ -191,10 +191,7 @@ void Heart_Operation_Start_View::rub(Point from, Point to, Seconds fade_time) {
 void Heart_Operation_Start_View::Set_Touch_True() {
   set_touch_enabled(true);
   audio().stop(cream_sound_);
-  if (rubs_ == Rubs::kDone) return;
-  cream_->ring = Point{405, 825};
-  cream_->target = Rect{410, 810, 50, 30};
-  cream_->offer(cream_pulse());
+  if (rubs_ != Rubs::kDone) cream_->offer(cream_pulse());
 }
 
 void Heart_Operation_Start_View::Tube_Particle() { burst(kNewTubeMiddle); }

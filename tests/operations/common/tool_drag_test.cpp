@@ -58,6 +58,12 @@ class ToolDragTest : public testing::Test {
     return game.sees(kRing);
   }
   long picks() const { return game.mixer.count(kPickUpSound); }
+  // Where the ring shows, a tick after it is put up.
+  std::optional<Point> ring_at() {
+    game.tick();
+    const std::optional<Sight> ring = game.sight(kRing);
+    return ring ? std::optional(ring->centre()) : std::nullopt;
+  }
 
   HeadlessGame game;
   Layer* host;
@@ -245,6 +251,28 @@ TEST_F(ToolDragTest, FollowersGoWhereTheFingerGoesWithTheirOffsetWhileTheFingerI
     EXPECT_TRUE(reach.contains(inside));
     EXPECT_FALSE(reach.contains(outside));
   }
+}
+
+TEST_F(ToolDragTest, ARingOrAnOffsetThatTheToolAsksOfTheRoomIsAskedAtEachPickAndMove) {
+  Point spot{610, 810};
+  Point offset{0, 10};
+  Tool tool = plain();
+  tool.ring = [&]() -> std::optional<Point> { return spot; };
+  tool.follow = {{tool.tray, [&] { return offset; }}};
+  Tool* added = tools->add(std::move(tool));
+
+  ASSERT_TRUE(tools->pick(1, kHome));
+  EXPECT_EQ(ring_at(), spot);
+  tools->drag(1, {300, 300});
+  EXPECT_EQ(added->tray->position(), (Point{300, 310}));
+  offset = {5, 0};
+  tools->drag(1, {300, 300});
+  EXPECT_EQ(added->tray->position(), (Point{305, 300}));
+  tools->release(1);
+
+  spot = {100, 700};
+  ASSERT_TRUE(tools->pick(1, added->tray->position()));
+  EXPECT_EQ(ring_at(), spot);
 }
 
 TEST_F(ToolDragTest, AHitComesWhenTheLastFollowerMeetsAnyKindOfTarget) {
