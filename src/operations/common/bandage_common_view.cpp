@@ -74,20 +74,20 @@ void Bandage_Common_View::add_needle() {
       .follow = {{needle_in_hand_, {0, 40}}},
       .target = [this] { return needle_in_hand_->box().intersects(stitch_due(stitches_done_).target); },
       .hit_sound = "stitches.mp3",
-      .on_pick = [this] { pick_needle(); },
+      .on_pick = [this] { pulse_anew(); },
       .on_move = [this] { move_needle(); },
       .on_hit = [this] { stitch(); },
       .on_release = [this] { put_needle_back(); },
   });
 }
 
-void Bandage_Common_View::pick_needle() {
+// From the second stitch on, a pick starts the tray's pulse anew from its resting size, and the needle's too,
+// which goes on in the hand. The needle stops on its way back from the stitch before.
+void Bandage_Common_View::pulse_anew() {
   if (stitches_done_ == 0) return;
-  for (Sprite* part : {needle_->tray, needle_in_hand_}) {
-    part->stop_actions();
-    part->set_scale(1);
-  }
-  needle_->start_pulse(ready_pulse());
+  needle_->start_pulse(ready_pulse(), 1);
+  needle_in_hand_->stop_actions();
+  needle_in_hand_->set_scale(1);
   needle_in_hand_->run(ready_pulse());
 }
 
@@ -99,7 +99,6 @@ void Bandage_Common_View::move_needle() {
 void Bandage_Common_View::put_needle_back() {
   needle_in_hand_->hide();
   needle_->tray->set_picture(kFullNeedleTray);
-  needle_->tray->stop_actions();
   needle_->start_pulse(ready_pulse());
 }
 

@@ -13,7 +13,7 @@ class Bandage_Common_View : public StepLayer, public Makers<Bandage_Common_View>
   void finger_moved() override;
 
   void add_needle();
-  void pick_needle();
+  void pulse_anew();
   void move_needle();
   void put_needle_back();
   void stitch();

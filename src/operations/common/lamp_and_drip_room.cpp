@@ -35,10 +35,11 @@ Tool* LampAndDripRoom::add_drip(Drip drip) {
                         {.at = {645, -200}, .z = 10, .anchor = {0.9, 0.7}, .hidden = true});
   Sprite* band = sprite("Heart_View_Banded-_pati.png", {.at = drip.band_at, .z = 11, .hidden = true});
 
-  const auto go_back_when_too_high = [this, line, drip] {
+  const auto go_back_when_too_high = [this, drip] {
     if (Touch_Point.y < kDripTopLimit) return;
-    tools_.end_drag();
-    line->run(ease(back_out, move_to(0.3, drip.parked_at)));
+    WayHome way = drip.home;
+    way.in_hand_aside = {drip.parked_at, 0.3};
+    tools_.end_drag(way);
   };
   const auto fix_on_arm = [line, band, drip] {
     line->run(move_to(0.1, drip.rests_at));
@@ -55,7 +56,6 @@ Tool* LampAndDripRoom::add_drip(Drip drip) {
       .follow = {{tray, {100, -70}}, {line, {100, -70}}, {probe_, {0, 190}}},
       .target = Rect{520, 380, 30, 30},
       .home = drip.home,
-      .on_pick = [line] { line->stop_actions(); },
       .on_move = go_back_when_too_high,
       .on_hit = fix_on_arm,
   });

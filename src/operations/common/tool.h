@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <utility>
 #include <variant>
 
 #include "app/design.h"
@@ -62,6 +63,11 @@ struct WayHome {
   std::optional<int> z;
   // It travels unseen, while the tool's work still shows where it was dropped.
   bool unseen = false;
+  // What is in the hand goes home in the tray's stead, as it is, and the tray shows there when it arrives.
+  bool in_hand_goes = false;
+  // Otherwise what is in the hand is hidden, and may go on a way of its own meanwhile: to there, in this
+  // time, by the same curve.
+  std::optional<std::pair<Point, Seconds>> in_hand_aside;
 };
 
 // What a release off the target does, as the tool decides at that release.
@@ -159,31 +165,50 @@ struct Tool {
     ready = false;
     tray->set_opacity(opacity);
   }
-  // Starts the tray pulsing, as the pulse that a pick stops, in place of the one before.
-  void start_pulse(ActionPtr pulse) {
+  // Starts the tray pulsing, as the pulse that a pick stops, in place of the one before, and from the given
+  // scale if there is one.
+  void start_pulse(ActionPtr pulse, std::optional<Scale> from = std::nullopt) {
     tray->stop(pulse_);
+    if (from) tray->set_scale(*from);
     pulse_ = tray->run(std::move(pulse));
   }
 
-  // Shows the tray in place of what was in the hand, and starts it on its way.
+  // Shows the tray in place of what was in the hand, and starts it on its way, or what is in the hand on the
+  // way in its stead.
   void send_home(const WayHome& way) {
     if (way.pulse_again) stop_pulse();
-    if (!way.unseen) tray->show();
-    if (in_hand) in_hand->hide();
-    going_home_ = tray->run(ease(way.curve, move_to(way.time, way.to)));
+    const auto glide = [&](Point to, Seconds time) { return ease(way.curve, move_to(time, to)); };
+    if (way.in_hand_goes) {
+      in_hand_going_ =
+          in_hand->run(sequence(glide(way.to, way.time), vanish(), call([tray = tray, to = way.to] {
+                                  tray->set_position(to);
+                                  tray->show();
+                                })));
+    } else {
+      if (!way.unseen) tray->show();
+      if (in_hand) in_hand->hide();
+      going_home_ = tray->run(glide(way.to, way.time));
+      if (way.in_hand_aside)
+        in_hand_going_ = in_hand->run(glide(way.in_hand_aside->first, way.in_hand_aside->second));
+    }
     if (way.pulse_again) start_pulse(way.pulse_again());
     if (way.z) tray->set_z(*way.z);
   }
 
-  // Stops the pulse and the way home.
+  // Stops the pulse and the tray's way home.
   void stop_pulse() {
     tray->stop(std::exchange(pulse_, 0));
     tray->stop(std::exchange(going_home_, 0));
   }
+  // Stops what is in the hand on its way, as a pick does.
+  void stop_in_hand() {
+    if (in_hand) in_hand->stop(std::exchange(in_hand_going_, 0));
+  }
 
-  // What offer() and send_home() started on the tray, for stop_pulse(). No tool sets these.
+  // What offer() and send_home() started, for stop_pulse() and stop_in_hand(). No tool sets these.
   Node::RunId pulse_ = 0;
   Node::RunId going_home_ = 0;
+  Node::RunId in_hand_going_ = 0;
 };
 
 }  // namespace tandoloop

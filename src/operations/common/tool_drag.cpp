@@ -72,6 +72,7 @@ bool ToolDrag::pick(FingerId finger, Point at) {
     hint_.RoundHint(*ring);
     ring_of_ = &*tool;
   }
+  tool->stop_in_hand();
   if (tool->pulse_ends == Tool::PulseEnds::kAtPick) end_pulse(*tool);
   if (tool->in_hand_at_pick) take_in_hand(*tool);
   run_habit(tool->on_pick);
@@ -85,6 +86,7 @@ void ToolDrag::drag(FingerId finger, Point at) {
     if (!loose_) return;
     hand = hands_.emplace(finger, *std::exchange(loose_, std::nullopt)).first;
     hand->second.tool->stop_pulse();
+    hand->second.tool->stop_in_hand();
   }
   Tool& tool = *hand->second.tool;
   hand->second.hides_settings = true;

@@ -37,8 +37,8 @@ class ToolDrag {
   Tool* add(Tool tool) { return &tools_.emplace_back(std::move(tool)); }
 
   // Gives the finger the first ready tool under it that no finger holds, with the tap sound, its card and its
-  // ring. A hidden tray is passed over, unless its tool says otherwise. What else the pick does to the tray,
-  // and when its pulse ends, the tool says.
+  // ring. A hidden tray is passed over, unless its tool says otherwise. The pick stops what is in the hand on
+  // its way home; what else it does to the tray, and when its pulse ends, the tool says.
   bool pick(FingerId finger, Point at);
   // Moves the finger's tool and tests its target. A finger with none drives a loose tool, one whose release
   // said that it follows the next drag or stays held, without the tap, the card or the ring of a pick, and

@@ -48,9 +48,9 @@ Tool* liver_surgery_phase4::add_laser() {
       .pulse_ends = Tool::PulseEnds::kNever,
       .follow = {{laser, {180, -200}, below(kLaserTopLimit)}},
       .held_z = kHeldZ,
-      .on_pick = [this] { take(*laser_); },
+      .home = liver::way_home(kLaserHome),
       .on_move = [this] { aim_laser(); },
-      .on_release = [this] { put_back(*laser_, kLaserHome, laser_rings_); },
+      .on_release = [this] { laser_rings_.hide(); },
   });
 }
 
@@ -66,9 +66,11 @@ Tool* liver_surgery_phase4::add_tube() {
       .pulse_ends = Tool::PulseEnds::kNever,
       .follow = {{tube, {0, 40}}},
       .held_z = kHeldZ,
-      .on_pick = [this] { take(*tube_); },
+      .home = liver::way_home(kTubeHome),
+      // A pick takes it out of its creaming too.
+      .on_pick = [tube] { tube->stop_actions(); },
       .on_move = [this] { drag_tube(); },
-      .on_release = [this] { put_back(*tube_, kTubeHome, cream_rings_); },
+      .on_release = [this] { cream_rings_.hide(); },
   });
 }
 

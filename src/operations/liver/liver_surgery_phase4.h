@@ -25,9 +25,7 @@ class liver_surgery_phase4 : public OperationLayer, public Makers<liver_surgery_
   Tool* add_tube();
 
   // The steps, in liver_surgery_phase4_steps.cpp.
-  void take(const Tool& tool);
-  void put_back(const Tool& tool, Point home, liver::SpotRings& rings);
-  void come_back(const Tool& tool, Point home, liver::SpotRings& rings);
+  void come_back(Tool& tool, liver::SpotRings& rings);
   void aim_laser();
   void hit_with_laser(int spot);
   void burn_off(int spot);

@@ -25,22 +25,13 @@ void liver_surgery_phase4::finger_up() {
   OperationLayer::finger_up();
 }
 
-void liver_surgery_phase4::take(const Tool& tool) {
-  // It may still be on its way home.
-  tool.in_hand->stop_actions();
-}
-
-void liver_surgery_phase4::put_back(const Tool& tool, Point home, liver::SpotRings& rings) {
-  liver::glide_home(tool, home);
-  rings.hide();
-}
-
 // After the work on a spot, the tool goes back by itself, and may be taken from a finger that picked it up
 // again.
-void liver_surgery_phase4::come_back(const Tool& tool, Point home, liver::SpotRings& rings) {
+void liver_surgery_phase4::come_back(Tool& tool, liver::SpotRings& rings) {
   tools_.let_go(tool);
   tools_.step_over();
-  put_back(tool, home, rings);
+  tool.send_home(*tool.home);
+  rings.hide();
   bubble_->hide_grown();
 }
 
@@ -87,7 +78,7 @@ void liver_surgery_phase4::leser_voice_call() {
 void liver_surgery_phase4::leser_delay() {
   sparks_->stop();
   beam_->hide();
-  come_back(*laser_, kLaserHome, laser_rings_);
+  come_back(*laser_, laser_rings_);
 }
 
 void liver_surgery_phase4::finish_laser() {
@@ -132,7 +123,7 @@ void liver_surgery_phase4::cream(int spot) {
 
 void liver_surgery_phase4::cream_delay() {
   tube_->in_hand->set_rotation(0);
-  come_back(*tube_, kTubeHome, cream_rings_);
+  come_back(*tube_, cream_rings_);
 }
 
 void liver_surgery_phase4::finish_cream() {

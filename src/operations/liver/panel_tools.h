@@ -22,9 +22,9 @@ inline void show_panel(const Tool& tool, Point home) {
   tool.tray->show();
 }
 
-// Has what was in the hand glide home, where the panel takes its place. Stopping its actions calls off both.
-inline void glide_home(const Tool& tool, Point home, Seconds time = 0.3) {
-  tool.in_hand->run(sequence(move_to(time, home), vanish(), call([&tool, home] { show_panel(tool, home); })));
+// What was in the hand glides home, where the panel takes its place.
+inline WayHome way_home(Point home, Seconds time = 0.3) {
+  return {.to = home, .time = time, .in_hand_goes = true};
 }
 
 // A voice line that goes with a tool's first drag.

@@ -60,10 +60,9 @@ Tool* phase4_liver_surgery::add_gel() {
       .follow = {{bottle, {0, 70}}},
       .held_z = kHeldZ,
       .target = add_hit_area(kBelly, 0.2),
-      .on_pick = [bottle] { bottle->stop_actions(); },
+      .home = liver::way_home(kGelHome),
       .on_move = [this] { drag_toward_belly(gel_prompt_); },
       .on_hit = [this] { tip_gel(); },
-      .on_release = [this] { put_back(*gel_, kGelHome); },
   });
 }
 
@@ -81,10 +80,9 @@ Tool* phase4_liver_surgery::add_probe() {
       .held_z = kHeldZ,
       .target = kMiddleOfGel,
       .hit_sound = "sonography machine.mp3",
-      .on_pick = [probe] { probe->stop_actions(); },
+      .home = liver::way_home(kProbeHome),
       .on_move = [this] { drag_toward_belly(probe_prompt_); },
       .on_hit = [this] { place_probe(); },
-      .on_release = [this] { put_back(*probe_, kProbeHome); },
   });
 }
 
@@ -103,10 +101,12 @@ Tool* phase4_liver_surgery::add_tissue() {
       .follow = {{tissue, {0, 30}}},
       .held_z = kHeldZ,
       .target = [this] { return rubs_ > kRubsToWipe; },
-      .on_pick = [this] { take_tissue(); },
+      .home = liver::way_home(kTissueHome, 0.5),
+      // The sheet that it leaves stays while it is held.
+      .on_pick = [this] { tissue_sheet_->stop_actions(); },
       .on_move = [this] { wipe(); },
       .on_hit = [this] { finish_wiping(); },
-      .on_release = [this] { put_tissue_back(); },
+      .on_release = [this] { fold_tissue_sheet(); },
   });
 }
 

@@ -29,17 +29,15 @@ class phase4_liver_surgery : public Examination, public Makers<phase4_liver_surg
 
   // The steps, in phase4_liver_surgery_steps.cpp.
   void drag_toward_belly(liver::Prompt& prompt);
-  void put_back(const Tool& tool, Point home, Seconds time = 0.3);
   void tip_gel();
   void gel_animation();
   void place_probe();
   void delay_joystick_call();
   void take_scan_result();
-  void take_tissue();
   void wipe();
   void rub();
   void finish_wiping();
-  void put_tissue_back();
+  void fold_tissue_sheet();
   void delay_action_tools();
   void finish_gel();
   void finish_tissue();

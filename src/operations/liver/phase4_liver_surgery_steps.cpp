@@ -46,10 +46,6 @@ void phase4_liver_surgery::drag_toward_belly(liver::Prompt& prompt) {
   prompt.say_once();
 }
 
-void phase4_liver_surgery::put_back(const Tool& tool, Point home, Seconds time) {
-  liver::glide_home(tool, home, time);
-}
-
 void phase4_liver_surgery::tip_gel() {
   tools_.step_runs(*gel_);
   react(&Patient_Character::Cry_Expression);
@@ -113,11 +109,6 @@ void phase4_liver_surgery::take_scan_result() {
 
 // The tissue
 
-void phase4_liver_surgery::take_tissue() {
-  tissue_->in_hand->stop_actions();
-  tissue_sheet_->stop_actions();
-}
-
 void phase4_liver_surgery::wipe() {
   idle_frames_ = 0;
   tissue_sheet_->show();
@@ -149,13 +140,11 @@ void phase4_liver_surgery::finish_wiping() {
   tools_.step_runs(*tissue_);
 }
 
-void phase4_liver_surgery::put_tissue_back() {
-  put_back(*tissue_, kTissueHome, 0.5);
-  tissue_sheet_->run(sequence(wait(0.5), vanish()));
-}
+void phase4_liver_surgery::fold_tissue_sheet() { tissue_sheet_->run(sequence(wait(0.5), vanish())); }
 
 void phase4_liver_surgery::finish_tissue() {
-  put_tissue_back();
+  tissue_->send_home(*tissue_->home);
+  fold_tissue_sheet();
   liver::lock(*tissue_);
   liver::unlock(*mask_);
   schedule_once(&phase4_liver_surgery::delay_tool3_action, 0.6);

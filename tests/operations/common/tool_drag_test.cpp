@@ -407,6 +407,51 @@ TEST_F(ToolDragTest, AReleaseOffTheTargetSendsTheToolHomeAsItsWayHomeSays) {
   }
 }
 
+TEST_F(ToolDragTest, WhatIsInTheHandGoesHomeInTheTraysSteadOrAsideAndAPickStopsItThere) {
+  for (const bool goes : {true, false}) {
+    SCOPED_TRACE(goes);
+    Tool tool = plain();
+    tool.in_hand = sprite(kHome, kInHand);
+    tool.in_hand->hide();
+    tool.follow.push_back({tool.in_hand, {0, 0}});
+    tool.home->in_hand_goes = goes;
+    if (!goes) tool.home->in_hand_aside = {{100, 100}, 0.3};
+    // The picture in the hand can be picked up, as it goes, while the tray is hidden.
+    tool.picked_unseen = goes;
+    tool.picked_at = [tray = tool.tray, in_hand = tool.in_hand](Point at) {
+      return tray->box().contains(at) || in_hand->box().contains(at);
+    };
+    Tool* added = tools->add(std::move(tool));
+    Sprite& tray = *added->tray;
+    Sprite& in_hand = *added->in_hand;
+
+    ASSERT_TRUE(tools->pick(1, kHome));
+    tools->drag(1, kAway);
+    tools->release(1);
+    EXPECT_EQ(in_hand.visible(), goes);
+    EXPECT_EQ(tray.visible(), !goes);
+    game.wait(0.35);
+    EXPECT_EQ(in_hand.position(), (goes ? kHome : Point{100, 100}));
+    EXPECT_TRUE(tray.visible());
+    EXPECT_FALSE(in_hand.visible());
+    EXPECT_EQ(tray.position(), kHome);
+
+    // Caught halfway, it stays where the finger took it.
+    ASSERT_TRUE(tools->pick(1, kHome));
+    tools->drag(1, kAway);
+    tools->release(1);
+    game.wait(0.15);
+    const Point caught = in_hand.position();
+    ASSERT_TRUE(tools->pick(1, caught));
+    game.wait(0.3);
+    EXPECT_EQ(in_hand.position(), caught);
+    EXPECT_EQ(tray.visible(), !goes) << "the tray shows at home only when what goes there arrives";
+    tools->release(1);
+    game.wait(0.35);
+    added->ready = false;
+  }
+}
+
 TEST_F(ToolDragTest, AToolThatPulsesAgainAtHomeIsStoppedFirstAndMayTakeAZ) {
   Tool* tool = tools->add(plain());
   tool->home->pulse_again = [] { return pulse(0.5, 2, 1); };
