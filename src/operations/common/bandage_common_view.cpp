@@ -130,7 +130,7 @@ void Bandage_Common_View::Tool1_Complete() {
 }
 
 void Bandage_Common_View::Tool_Stop() {
-  needle_->tray->stop_actions();
+  needle_->stop_pulse();
   needle_in_hand_->stop_actions();
 }
 

@@ -75,7 +75,7 @@ void phase_3::light_ear() {
 void phase_3::tilt_dropper() {
   tools_.step_runs(*dropper_);
   bubble_->put_away();
-  dropper_->tray->stop_actions();
+  dropper_->stop_pulse();
   dropper_->tray->run(sequence(rotate_to(0.5, 140), move_to(0.5, {240, 830}), call([this] { drop_move(); })));
   celebrate_after(2.0);
 }

@@ -122,7 +122,7 @@ void Heart_Operation_Start_View::snip(Sprite& mark, Point burst_at) {
   placed_scissors_.set_visible(false);
   mark.show();
   hint_->HideRoundHint();
-  scissors_->tray->stop_actions();
+  scissors_->stop_pulse();
   scissors_->send_home({scissors_->home->to, 0.5});
   burst(burst_at);
 }

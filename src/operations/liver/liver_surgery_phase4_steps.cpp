@@ -90,7 +90,7 @@ void liver_surgery_phase4::finish_laser() {
 
 void liver_surgery_phase4::tool1_compl_call() {
   liver::show_panel(*laser_, kLaserHome);
-  laser_->tray->stop_actions();
+  laser_->stop_pulse();
   celebrate(*content_, kCentre, 10);
   liver::unlock(*tube_);
 }
@@ -128,7 +128,7 @@ void liver_surgery_phase4::cream_delay() {
 
 void liver_surgery_phase4::finish_cream() {
   stage_ = Stage::kDone;
-  tube_->tray->stop_actions();
+  tube_->stop_pulse();
   liver::lock(*tube_);
   schedule_once(&liver_surgery_phase4::tool2_compl_call, 2.0);
   schedule_once(&liver_surgery_phase4::replace_scene, 3.0);

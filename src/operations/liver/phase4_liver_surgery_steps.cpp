@@ -50,7 +50,7 @@ void phase4_liver_surgery::tip_gel() {
   tools_.step_runs(*gel_);
   react(&Patient_Character::Cry_Expression);
   run(sequence(wait(2.0), call([this] { patient_->Sad_Expression(); })));
-  gel_->tray->stop_actions();
+  gel_->stop_pulse();
   gel_->in_hand->run(sequence(move_to(0.5, pouring_bottle_->position()), rotate_to(0.5, -110)));
   schedule_once(&phase4_liver_surgery::gel_animation, 0.5);
   pending_ = Pending::kGel;
@@ -97,7 +97,7 @@ void phase4_liver_surgery::take_scan_result() {
   if (level_liver_comp == kScanComplete) {
     level_liver_comp = kCompleteScanSeen;
     tools_.step_over();
-    probe_->tray->stop_actions();
+    probe_->stop_pulse();
     liver::lock(*probe_);
     liver::unlock(*tissue_);
   } else {
@@ -150,7 +150,7 @@ void phase4_liver_surgery::finish_tissue() {
   schedule_once(&phase4_liver_surgery::delay_tool3_action, 0.6);
 }
 
-void phase4_liver_surgery::delay_tool3_action() { tissue_->tray->stop_actions(); }
+void phase4_liver_surgery::delay_tool3_action() { tissue_->stop_pulse(); }
 
 // The oxygen mask
 
