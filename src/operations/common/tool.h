@@ -58,8 +58,9 @@ struct WayHome {
   Seconds time = 0;
   Curve curve = linear;
   // A tray that pulses again at home has its pulse and its way home stopped first, so that they don't pile
-  // up, and may take a z of its own.
+  // up.
   std::function<ActionPtr()> pulse_again;
+  // The tray takes this z as it sets off, if given.
   std::optional<int> z;
   // It travels unseen, while the tool's work still shows where it was dropped.
   bool unseen = false;
@@ -105,9 +106,11 @@ struct Tool {
   std::function<bool(Point)> picked_at;
   // A hidden tray can't be picked up, unless the tool says so.
   bool picked_unseen = false;
-  // Shown in the tray's stead from the first move on, if given, or from the pick.
+  // Shown in the tray's stead while the tool is in the hand, if given.
   Sprite* in_hand = nullptr;
-  bool in_hand_at_pick = false;
+  // The tool is taken in hand at its first move, or with this at its pick: what is in the hand shows, and it,
+  // or the tray without it, takes the held z.
+  bool taken_at_pick = false;
   // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
   std::string card;
   Stated<std::optional<Point>> ring;
@@ -120,8 +123,8 @@ struct Tool {
 
   // The box of the last follower is what must meet the target, so a hidden probe comes last.
   std::vector<Follower> follow;
-  // The z of what is in the hand, from the first move on, or from the pick where that is in the hand then. It
-  // stays after a release, unless the way home gives another.
+  // The z of what is in the hand, from the moment that it is taken in hand. It stays after a release, unless
+  // the way home gives another.
   std::optional<int> held_z;
   // A rectangle, a node's box, or a test of the tool's own, asked after its move habit. A tool with several
   // targets leaves this out and tests them in on_move.

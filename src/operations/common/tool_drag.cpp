@@ -74,7 +74,7 @@ bool ToolDrag::pick(FingerId finger, Point at) {
   }
   tool->stop_in_hand();
   if (tool->pulse_ends == Tool::PulseEnds::kAtPick) end_pulse(*tool);
-  if (tool->in_hand_at_pick) take_in_hand(*tool);
+  if (tool->taken_at_pick) take_in_hand(*tool);
   run_habit(tool->on_pick);
   if (habits_.settings_hide_at_pick) show_settings_if_idle();
   return true;

@@ -147,7 +147,7 @@ void phase3_EarView::add_germs() {
 // Every tool waits dimmed, and what it is in the hand lies hidden on its tray. It is in the hand from the
 // pick.
 Tool* phase3_EarView::add_tool(Tool tool) {
-  tool.in_hand_at_pick = true;
+  tool.taken_at_pick = true;
   tool.held_z = 30;
   tool.tray->set_opacity(kDimmed);
   put_down(tool);

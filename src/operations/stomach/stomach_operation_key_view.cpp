@@ -38,10 +38,12 @@ Tool* StomachOperation_KeyView::add_scalpel() {
   scalpel->set_flipped(true);
   return tools_.add({
       .tray = scalpel,
+      .taken_at_pick = true,
       .card = "Liver_01.png",
       .ring = kRing,
       .held_scale = 1,
       .follow = {{scalpel, {0, 0}}},
+      .held_z = 10,
       .target = guide_mark_,
       .home = WayHome{kScalpelHome, 0.15},
       // After a miss the ring stays at the mark. Once placed, the scalpel is no longer ready, and stays where
@@ -52,7 +54,6 @@ Tool* StomachOperation_KeyView::add_scalpel() {
           },
       // A placed scalpel stays in the hand, so that the same touch may go on to cut.
       .held_after_hit = true,
-      .on_pick = [scalpel] { scalpel->set_z(10); },
       .on_hit = [this] { set_scalpel(); },
   });
 }

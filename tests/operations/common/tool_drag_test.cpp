@@ -199,7 +199,7 @@ TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTh
     Tool tool = plain();
     tool.in_hand = sprite(kHome, kInHand);
     tool.in_hand->hide();
-    tool.in_hand_at_pick = at_pick;
+    tool.taken_at_pick = at_pick;
     tool.follow.push_back({tool.in_hand, {0, 0}});
     tool.held_z = 30;
     Tool* added = tools->add(std::move(tool));
