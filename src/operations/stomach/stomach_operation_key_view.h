@@ -36,7 +36,7 @@ class StomachOperation_KeyView : public OperationLayer, public Makers<StomachOpe
   void Particle_Show();
 
   static constexpr Point kScalpelHome{200, 185};
-  // Looks lit, but can't be picked up.
+  // How the tweezers and the tube look while they are at work, or wait for the work before them: all but lit.
   static constexpr int kLocked = 254;
 
   // Never shown: the target of the scalpel and the tube.

@@ -46,7 +46,7 @@ TEST_F(EarCloseUp, OnlyTheSuctionAnswersAtFirstAndAWrongDropPutsItBack) {
   EXPECT_FALSE(game.sees(kSuction.tray) || game.sees(kGear));
   player.lift();
   EXPECT_FALSE(game.sees("Ear_001.png") || game.sees(kSuction.end.picture));
-  EXPECT_TRUE(is_due(game, kSuction.tray) && game.sees(kGear) && game.sees("EarView_water_1.png"));
+  EXPECT_TRUE(looks_due(game, kSuction.tray) && game.sees(kGear) && game.sees("EarView_water_1.png"));
 }
 
 TEST_F(EarCloseUp, SuctionInTheVeryFirstSecondStillLeadsToTheLaser) {
@@ -59,7 +59,7 @@ TEST_F(EarCloseUp, SuctionInTheVeryFirstSecondStillLeadsToTheLaser) {
   EXPECT_FALSE(game.sees(kGear));
   EXPECT_THAT(time_until_due(kLaser), About(1.3));
   EXPECT_FALSE(game.sees("EarView_water_3.png") || game.sees(kSuction.end.picture) ||
-               is_due(game, kSuction.tray));
+               looks_due(game, kSuction.tray));
   EXPECT_THAT(time_until([&] { return game.mixer.count(kCompletionSound) == 1; }), About(0.3));
 }
 

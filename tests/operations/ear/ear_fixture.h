@@ -18,7 +18,7 @@ class EarTest : public OperationFixture<scenes::ear_examination, ear_walkthrough
   }
 
   Seconds time_until_due(const Instrument& tool) {
-    return time_until([&] { return is_due(game, tool.tray); });
+    return time_until([&] { return looks_due(game, tool.tray); });
   }
 
   std::size_t count(const std::string& picture) { return game.sights(picture).size(); }

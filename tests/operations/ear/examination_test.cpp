@@ -102,7 +102,7 @@ TEST_F(EarExamination, AQuickChildGetsEveryBurstAndALitDropper) {
   }
   game.wait(2.5);
   EXPECT_EQ(game.mixer.count(kCompletionSound), 3);
-  EXPECT_TRUE(is_due(game, kDropper.tray));
+  EXPECT_TRUE(looks_due(game, kDropper.tray));
 }
 
 class EarEndoscope : public EarExamination, public testing::WithParamInterface<bool> {};

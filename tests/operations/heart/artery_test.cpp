@@ -86,7 +86,7 @@ TEST_F(HeartArtery, ATouchOnThePlacedScissorsCutsThoughTheirHiddenTrayLiesOverTh
   ASSERT_TRUE(tap_ring_beside(player, kPlacedScissors));
   EXPECT_EQ(game.sights(kCutMark).size(), 2);
   EXPECT_THAT(time_until([&] { return game.sees(kCutArtery); }), About(0.5));
-  EXPECT_TRUE(is_due(player.game, kNewTube.picture));
+  EXPECT_TRUE(looks_due(player.game, kNewTube.picture));
   EXPECT_FALSE(game.sees(kCutMark));
 }
 
@@ -179,7 +179,7 @@ TEST_F(HeartArtery, TheSecondRubHandsOverToTheStitches) {
   player.use(kCreamNozzle.picture, kCreamNozzle);
   EXPECT_THAT(time_until([&] { return game.mixer.loops().empty(); }), About(2));
   EXPECT_THAT(time_until([&] { return game.sees(kGear); }), About(0.5));
-  EXPECT_FALSE(is_due(player.game, kCreamNozzle.picture));
+  EXPECT_FALSE(looks_due(player.game, kCreamNozzle.picture));
   EXPECT_THAT(time_until([&] { return game.sees("opera_Opration_Cut.png"); }), About(1));
   EXPECT_THAT(time_until([&] { return !game.sees(kCutArtery); }), About(0.7));
 }

@@ -38,7 +38,7 @@ TEST_F(HeartExamination, EachCheckRunsOnTheChestForThreeSecondsAndThenOffersTheN
     EXPECT_THAT(game.mixer.loops(), ElementsAre(check.loop));
     EXPECT_TRUE(game.sees(check.reading));
 
-    EXPECT_THAT(time_until([&] { return is_due(player.game, check.next_tray); }), About(2));
+    EXPECT_THAT(time_until([&] { return looks_due(player.game, check.next_tray); }), About(2));
     EXPECT_THAT(game.mixer.loops(), IsEmpty());
     EXPECT_FALSE(game.sees(check.reading));
     EXPECT_FALSE(game.sees(check.card));

@@ -34,8 +34,8 @@ void clear_germs(Player& player, const Instrument&) {
 Step use(std::string name, const Instrument& tool, Seconds answer,
          void (*work)(Player&, const Instrument&) = treat_spots) {
   return {std::move(name), [&tool, answer, work](Player& player) {
-            if (!player.game.wait_until([&] { return is_due(player.game, tool.tray); }, 0.5)) return;
-            player.grab(tool.tray);
+            const auto picked = [&] { return picks_up(player, [&] { return player.grab(tool.tray); }); };
+            if (!player.game.wait_until(picked, 0.5)) return;
             player.game.wait(0.1);
             work(player, tool);
             player.lift();

@@ -10,11 +10,15 @@ Step examine(const std::string& name, const std::string& tray, const WorkingEnd&
           }};
 }
 
-// The two clamps look alike: the one that is due is lit.
+// The two clamps look alike: the one that is due is the one that a press picks up.
 void set_clamp(Player& player) {
   for (const Sight& clamp : player.game.sights(kClampJaws.picture)) {
-    if (clamp.opacity() < 255) continue;
-    player.press(clamp.centre());
+    if (!picks_up(player, [&] {
+          player.press(clamp.centre());
+          return true;
+        })) {
+      continue;
+    }
     player.game.wait(0.1);
     if (const std::optional<Point> ring = player.ring()) player.bring(kClampJaws, *ring);
     player.lift();
