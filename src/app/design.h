@@ -15,6 +15,9 @@ using namespace engine;
 
 inline constexpr Size kDesignSize{768, 1024};
 inline constexpr Point kCentre = kDesignSize.centre();
+// Far beyond the screen and every finger's reach: where a picture waits that must neither show nor be
+// touched.
+inline constexpr Point kOffstage{5000, 5000};
 
 // How a node starts out.
 struct Placement {

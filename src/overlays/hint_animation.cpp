@@ -3,11 +3,11 @@
 namespace tandoloop {
 namespace {
 
-constexpr Placement kUnused{.at = {1000000, 1000000}, .opacity = 0};
+constexpr Placement kUnused{.at = kOffstage, .opacity = 0};
 
 void park(Sprite& sprite) {
   sprite.stop_actions();
-  sprite.set_position({10000, 100000});
+  sprite.set_position(kOffstage);
   sprite.set_opacity(0);
 }
 

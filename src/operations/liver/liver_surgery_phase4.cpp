@@ -56,7 +56,7 @@ Tool* liver_surgery_phase4::add_laser() {
 
 Tool* liver_surgery_phase4::add_tube() {
   Sprite* panel = sprite("phase4_Tube.png", {.at = kTubeHome, .z = kPanelZ, .opacity = kDimmed});
-  smear_ = sprite("phase4_Tube_02.png", {.at = liver::kParked, .z = kPanelZ, .opacity = 10});
+  smear_ = sprite("phase4_Tube_02.png", {.at = kOffstage, .z = kPanelZ, .opacity = 10});
   Sprite* tube = sprite("phase4_Tube.png", {.at = kTubeHome, .z = kPanelZ, .hidden = true});
   return tools_.add({
       .tray = panel,

@@ -4,7 +4,7 @@
 namespace tandoloop {
 namespace {
 
-ActionPtr soak_in() { return sequence(wait(0.5), fade_out(1.0), place(liver::kParked)); }
+ActionPtr soak_in() { return sequence(wait(0.5), fade_out(1.0), place(kOffstage)); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void liver_surgery_phase4::burn_off(int spot) {
   laser_sounding_ = true;
   beam_->show();
   marks_[spot]->run(together(appear(), fade_in(1.0)));
-  sores_[spot]->run(sequence(fade_out(1.0), place(liver::kParked)));
+  sores_[spot]->run(sequence(fade_out(1.0), place(kOffstage)));
   laser_->in_hand->set_position(marks_[spot]->position() + Point{280, -340});
 
   unschedule(&liver_surgery_phase4::leser_voice_call);

@@ -8,8 +8,6 @@ namespace tandoloop::liver {
 
 // A panel's opacity once the step before has unlocked it.
 inline constexpr int kUnlocked = 250;
-// Out of sight, and out of any finger's reach.
-inline constexpr Point kParked{5000, 5000};
 
 inline ActionPtr panel_pulse() { return pulse(0.5, 0.9, 1); }
 

@@ -68,8 +68,8 @@ Tool* phase4_liver_surgery::add_gel() {
 
 Tool* phase4_liver_surgery::add_probe() {
   Sprite* panel = sprite("phase4_pnl_sonographytool.png", locked_at(kProbeHome));
-  Sprite* probe = sprite("phase4_sonography.png", hidden_at(liver::kParked));
-  Sprite* tip = sprite("phase4_sonography copy.png", hidden_at(liver::kParked));
+  Sprite* probe = sprite("phase4_sonography.png", hidden_at(kOffstage));
+  Sprite* tip = sprite("phase4_sonography copy.png", hidden_at(kOffstage));
   return tools_.add({
       .tray = panel,
       .in_hand = probe,
@@ -133,7 +133,7 @@ Tool* phase4_liver_surgery::add_mask() {
 Tool* phase4_liver_surgery::add_lamp() {
   Sprite* lamp = sprite("Heart_View_Light1.png", {.at = kLampHome, .z = 7});
   beam_ = add_sprite(*lamp, "Heart_View_Light_02.png", {.at = {245, 125}, .z = -1, .hidden = true});
-  lamp_tip_ = add_hit_area(liver::kParked, 0.6);
+  lamp_tip_ = add_hit_area(kOffstage, 0.6);
   return tools_.add({
       .tray = lamp,
       .ring = kBelly,

@@ -202,7 +202,7 @@ Release phase4_liver_surgery::release_lamp() const {
 
 void phase4_liver_surgery::lock_lamp_home() {
   lamp_just_sent_home_ = true;
-  lamp_tip_->set_position(liver::kParked);
+  lamp_tip_->set_position(kOffstage);
   schedule_once(&phase4_liver_surgery::light_delay_call, 0.6);
 }
 
