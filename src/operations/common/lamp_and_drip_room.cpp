@@ -84,6 +84,16 @@ Tool* LampAndDripRoom::add_lamp(Lamp lamp) {
   });
 }
 
+void LampAndDripRoom::hand_over(Tool& used, Tool& next, ActionPtr pulse, std::optional<Back> back) {
+  bubble_->put_away();
+  used.withdraw();
+  if (back) {
+    used.tray->set_scale(back->scale);
+    used.send_home(back->way);
+  }
+  next.offer(std::move(pulse));
+}
+
 void LampAndDripRoom::move_lamp() {
   if (!std::exchange(lamp_on_, true)) audio().play("light on.mp3");
   // Pulled too far, it goes back more slowly than when it is let go.

@@ -38,6 +38,15 @@ class LampAndDripRoom : public Examination {
   Tool* add_drip(Drip drip);
   Tool* add_lamp(Lamp lamp);
 
+  // Where a used tool goes back to, and the scale at which it rests there.
+  struct Back {
+    Scale scale;
+    WayHome way;
+  };
+  // As a check ends: the card goes, the used tool is put away, dimmed, and sent back if it goes back, and
+  // the next tool is offered.
+  void hand_over(Tool& used, Tool& next, ActionPtr pulse, std::optional<Back> back = std::nullopt);
+
   // Never shown; only its box counts.
   Sprite* const probe_;
 

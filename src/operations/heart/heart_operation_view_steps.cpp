@@ -8,12 +8,6 @@ constexpr Point kForearm{550, 380};
 // The trace's picture repeats after this many pixels.
 constexpr int kTracePeriod = 75;
 
-void put_back_used(Tool& tool, float scale, const WayHome& way) {
-  tool.tray->set_scale(scale);
-  tool.withdraw();
-  tool.send_home(way);
-}
-
 void switch_off(Sprite& reading) {
   reading.stop_actions();
   reading.hide();
@@ -44,9 +38,9 @@ void Heart_Operation_View::listen_to_heart() {
 }
 
 void Heart_Operation_View::Tool1_Complete() {
-  put_back_used(*stethoscope_, 1, {stethoscope_->home->to, 1.0, back_out});
+  hand_over(*stethoscope_, *scanner_, pulse(0.5, 0.85, 0.75),
+            Back{1, {stethoscope_->home->to, 1.0, back_out}});
   switch_off(*beat_icon_);
-  scanner_->offer(pulse(0.5, 0.85, 0.75));
   finish_step(kChest, "time to check the heart .mp3");
 }
 
@@ -61,9 +55,8 @@ void Heart_Operation_View::take_x_ray() {
 }
 
 void Heart_Operation_View::Tool2_Complete() {
-  put_back_used(*scanner_, kScannerScale, {scanner_->home->to, 1.0, back_out});
+  hand_over(*scanner_, *leads_, pulse(0.5, 0.9, 1), Back{kScannerScale, {scanner_->home->to, 1.0, back_out}});
   switch_off(*x_ray_heart_);
-  leads_->offer(pulse(0.5, 0.9, 1));
   finish_step(kChest, "time to take an ECG.mp3");
 }
 
@@ -86,11 +79,10 @@ void Heart_Operation_View::Heart_Bit_Update() {
 }
 
 void Heart_Operation_View::Tool3_Complete() {
-  put_back_used(*leads_, 1, {{530, -80}, 0.2});
+  hand_over(*leads_, *drip_, pulse(0.5, 1.1, 1), Back{1, {{530, -80}, 0.2}});
   ecg_screen_->hide();
   ecg_trace_->hide();
   unschedule(&Heart_Operation_View::Heart_Bit_Update);
-  drip_->offer(pulse(0.5, 1.1, 1));
   finish_step(kChest, "i should give him some saline.mp3");
 }
 
@@ -100,14 +92,15 @@ void Heart_Operation_View::give_saline() {
   schedule_once(&Heart_Operation_View::Tool4_Complete, kStepTime);
 }
 
+// The drip stays on the arm, lit.
 void Heart_Operation_View::Tool4_Complete() {
+  bubble_->put_away();
   lamp_->offer(pulse(0.5, 1.1, 1));
   finish_step(kForearm, "drag the light .mp3");
 }
 
 void Heart_Operation_View::finish_step(Point burst, const std::string& next_prompt) {
   audio().stop(loop_);
-  bubble_->put_away();
   celebrate(*content_, burst, 10);
   audio().play(next_prompt);
 }

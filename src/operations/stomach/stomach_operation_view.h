@@ -39,7 +39,6 @@ class Stomach_Operation_View : public LampAndDripRoom, public Makers<Stomach_Ope
   void Push_Class();
   void Tool3_Complete();
   // Puts the card away, dims the used tray, and lights and pulses the next.
-  void move_on(Tool& used, Tool& next);
 
   Tool* syringe_;
   Tool* cuff_;

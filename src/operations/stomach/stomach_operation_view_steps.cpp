@@ -7,6 +7,8 @@
 namespace tandoloop {
 namespace {
 
+ActionPtr next_pulse() { return pulse(0.5, 1.1, 1); }
+
 constexpr Point kPumpRing{700, 300};
 // The meter's percentage after each tap on the pump.
 constexpr std::array kPressures{30.f, 70.f, 100.f};
@@ -46,9 +48,7 @@ void Stomach_Operation_View::inject() {
 }
 
 void Stomach_Operation_View::Tool1_Complete() {
-  syringe_->tray->set_scale(1);
-  syringe_->send_home({syringe_->home->to, 1.0, back_out});
-  move_on(*syringe_, *cuff_);
+  hand_over(*syringe_, *cuff_, next_pulse(), Back{1, {syringe_->home->to, 1.0, back_out}});
   celebrate(*content_, {210, 330}, 10);
   audio().play("let's check the blood pressure .mp3");
 }
@@ -80,9 +80,7 @@ void Stomach_Operation_View::pump() {
 
 void Stomach_Operation_View::Tool2_Complete() {
   meter_->hide();
-  cuff_->tray->set_scale(0.8);
-  cuff_->send_home({cuff_->home->to, 1.0, back_out});
-  move_on(*cuff_, *drip_);
+  hand_over(*cuff_, *drip_, next_pulse(), Back{0.8, {cuff_->home->to, 1.0, back_out}});
   celebrate(*content_, {520, 500}, 10);
   audio().play("give some saline.mp3");
 }
@@ -96,7 +94,7 @@ void Stomach_Operation_View::start_saline() {
 }
 
 void Stomach_Operation_View::Tool4_Complete() {
-  move_on(*drip_, *camera_);
+  hand_over(*drip_, *camera_, next_pulse());
   celebrate(*content_, {550, 380}, 10);
   audio().stop(saline_sound_);
   patient_->start_blinking();
@@ -120,13 +118,7 @@ void Stomach_Operation_View::Tool3_Complete() {
   camera_->tray->set_scale(1);
   camera_->tray->set_position({665, -450});
   camera_->tray->show();
-  move_on(*camera_, *lamp_);
-}
-
-void Stomach_Operation_View::move_on(Tool& used, Tool& next) {
-  bubble_->put_away();
-  used.withdraw();
-  next.offer(pulse(0.5, 1.1, 1));
+  hand_over(*camera_, *lamp_, next_pulse());
 }
 
 }  // namespace tandoloop
