@@ -55,6 +55,7 @@ constexpr Rect right_of(float x) { return {x + 0.01f, -1e4, 2e4, 2e4}; }
 // How a tray gets back to its place.
 struct WayHome {
   Point to;
+  // With none, it is there at once.
   Seconds time = 0;
   Curve curve = linear;
   // A tray that pulses again at home has its pulse and its way home stopped first, so that they don't pile
@@ -180,19 +181,19 @@ struct Tool {
   // way in its stead.
   void send_home(const WayHome& way) {
     if (way.pulse_again) stop_pulse();
-    const auto glide = [&](Point to, Seconds time) { return ease(way.curve, move_to(time, to)); };
     if (way.in_hand_goes) {
+      const auto arrive = [tray = tray, to = way.to] {
+        tray->set_position(to);
+        tray->show();
+      };
       in_hand_going_ =
-          in_hand->run(sequence(glide(way.to, way.time), vanish(), call([tray = tray, to = way.to] {
-                                  tray->set_position(to);
-                                  tray->show();
-                                })));
+          in_hand->run(sequence(ease(way.curve, move_to(way.time, way.to)), vanish(), call(arrive)));
     } else {
       if (!way.unseen) tray->show();
       if (in_hand) in_hand->hide();
-      going_home_ = tray->run(glide(way.to, way.time));
-      if (way.in_hand_aside)
-        in_hand_going_ = in_hand->run(glide(way.in_hand_aside->first, way.in_hand_aside->second));
+      going_home_ = go(*tray, way.to, way.time, way.curve);
+      if (const auto& aside = way.in_hand_aside)
+        in_hand_going_ = go(*in_hand, aside->first, aside->second, way.curve);
     }
     if (way.pulse_again) start_pulse(way.pulse_again());
     if (way.z) tray->set_z(*way.z);
@@ -206,6 +207,13 @@ struct Tool {
   // Stops what is in the hand on its way, as a pick does.
   void stop_in_hand() {
     if (in_hand) in_hand->stop(std::exchange(in_hand_going_, 0));
+  }
+
+  // Moves the node there in that time, or at once.
+  static Node::RunId go(Node& node, Point to, Seconds time, Curve curve) {
+    if (time > 0) return node.run(ease(curve, move_to(time, to)));
+    node.set_position(to);
+    return 0;
   }
 
   // What offer() and send_home() started, for stop_pulse() and stop_in_hand(). No tool sets these.

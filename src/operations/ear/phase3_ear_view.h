@@ -53,7 +53,6 @@ class phase3_EarView : public StepLayer, public Makers<phase3_EarView> {
   void tool_hintAction();
   void prompt(Tool& tool, const std::string& line);
   void laser_vocal();
-  static void put_down(Tool& tool);
   void ring_untreated(std::span<const Spot> spots);
   bool probe_touches(const Spot& spot) const;
   void mark_treated(std::span<Spot> spots, std::size_t index);

@@ -5,17 +5,9 @@ namespace tandoloop {
 
 void phase3_EarView::finger_up() {
   log_touch();
-  Tool* tool = tools_.held(finger_);
-  if (!tool) return;
+  if (!tools_.held(finger_)) return;
   release();
-  put_down(*tool);
   for (HintAnimation* ring : rings_) ring->HideRoundHint();
-}
-
-void phase3_EarView::put_down(Tool& tool) {
-  tool.tray->show();
-  tool.in_hand->hide();
-  tool.in_hand->set_position(tool.tray->position());
 }
 
 void phase3_EarView::tool_hintAction() {

@@ -452,6 +452,22 @@ TEST_F(ToolDragTest, WhatIsInTheHandGoesHomeInTheTraysSteadOrAsideAndAPickStopsI
   }
 }
 
+TEST_F(ToolDragTest, AWayHomeOfNoTimeIsThereAtOnceWithWhatIsInTheHand) {
+  Tool tool = plain();
+  tool.in_hand = sprite(kHome, kInHand);
+  tool.in_hand->hide();
+  tool.follow.push_back({tool.in_hand, {0, 0}});
+  tool.home = WayHome{.to = kHome, .in_hand_aside = {{kHome, 0}}};
+  Tool* added = tools->add(std::move(tool));
+  ASSERT_TRUE(tools->pick(1, kHome));
+  tools->drag(1, kAway);
+  tools->release(1);
+  EXPECT_EQ(added->tray->position(), kHome);
+  EXPECT_EQ(added->in_hand->position(), kHome);
+  EXPECT_TRUE(added->tray->visible());
+  EXPECT_FALSE(added->in_hand->visible());
+}
+
 TEST_F(ToolDragTest, AToolThatPulsesAgainAtHomeIsStoppedFirstAndMayTakeAZ) {
   Tool* tool = tools->add(plain());
   tool->home->pulse_again = [] { return pulse(0.5, 2, 1); };
