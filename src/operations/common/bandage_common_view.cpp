@@ -147,9 +147,8 @@ void Bandage_Common_View::add_bandage() {
       .held_scale = 1,
       .follow = {{tray, {0, 40}}, {roll, {0, 40}}},
       .target = Rect{375, 820, 100, 20},
-      .home = WayHome{kBandageRest, 0.25},
+      .home = WayHome{.to = kBandageRest, .time = 0.25, .pulse_again = ready_pulse},
       .on_hit = [this] { unroll_bandage(); },
-      .on_release = [this] { bandage_->start_pulse(ready_pulse()); },
   });
 }
 

@@ -123,10 +123,10 @@ Tool* phase4_liver_surgery::add_mask() {
       .follow = {{mask, {-200, 60}, left_of(kMaskRightLimit)}, {tip, {0, 150}, left_of(kMaskRightLimit)}},
       .held_z = kHeldZ,
       .target = add_hit_area({374, 676}, 0.2),
+      .home = WayHome{.to = kMaskHome},
       .on_pick = [this] { take_mask(); },
       .on_move = [this] { drag_mask(); },
       .on_hit = [this] { fit_mask(); },
-      .on_release = [this] { put_mask_back(); },
   });
 }
 

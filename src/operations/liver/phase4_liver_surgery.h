@@ -44,7 +44,6 @@ class phase4_liver_surgery : public Examination, public Makers<phase4_liver_surg
   void delay_tool3_action();
   void take_mask();
   void drag_mask();
-  void put_mask_back();
   void fit_mask();
   void sound_call();
   void take_lamp();

@@ -166,11 +166,6 @@ void phase4_liver_surgery::drag_mask() {
   mask_prompt_.say_once();
 }
 
-void phase4_liver_surgery::put_mask_back() {
-  mask_->in_hand->hide();
-  liver::show_panel(*mask_, kMaskHome);
-}
-
 void phase4_liver_surgery::fit_mask() {
   react(&Patient_Character::Normal_Expression);
   mask_->in_hand->set_position({175, 535});
