@@ -52,7 +52,7 @@ constexpr Rect below(float y) { return up_to(y - 0.01f); }
 constexpr Rect left_of(float x) { return {-1e4, -1e4, 1e4f + x - 0.01f, 2e4}; }
 constexpr Rect right_of(float x) { return {x + 0.01f, -1e4, 2e4, 2e4}; }
 
-// How a tray gets back to its place.
+// How a tool gets back to its place: its tray, and what is in the hand.
 struct WayHome {
   Point to;
   // With none, it is there at once.
@@ -115,8 +115,8 @@ struct Tool {
   // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
   std::string card;
   Stated<std::optional<Point>> ring;
-  // When the pulse stops, and with it a way home that is under way. Nothing else that runs on the tray is
-  // stopped.
+  // When the pulse stops, and with it the tray's way home if that is under way. Nothing else that runs on the
+  // tray is stopped.
   PulseEnds pulse_ends = PulseEnds::kAtPick;
   // The tray's scale from the moment its pulse stops, if the tool says; otherwise it keeps the scale that the
   // pulse had reached.

@@ -42,7 +42,8 @@ class ToolDrag {
   bool pick(FingerId finger, Point at);
   // Moves the finger's tool and tests its target. A finger with none drives a loose tool, one whose release
   // said that it follows the next drag or stays held, without the tap, the card or the ring of a pick, and
-  // stops its way home. A hit hides the ring and lets go of the tool; the bubble stays.
+  // stops its way home and that of what is in the hand. A hit hides the ring and lets go of the tool; the
+  // bubble stays.
   void drag(FingerId finger, Point at);
   // Does what the finger's tool decides for its release: puts the bubble and the ring away, unless the tool
   // keeps them or another finger holds the tool that put them up, and sends the tool home. A finger that
