@@ -585,6 +585,25 @@ TEST_F(ToolDragTest, AToolThatFollowsTheNextDragGoesHomeAtEachReleaseAndIsTakenU
   EXPECT_EQ(released, 4);
 }
 
+TEST_F(ToolDragTest, ALooseToolThatIsTakenUpStopsWhatIsInTheHandOnItsWayHome) {
+  Tool tool = plain();
+  tool.in_hand = sprite(kHome, kInHand);
+  tool.in_hand->hide();
+  tool.follow = {{tool.in_hand, {0, 0}}};
+  tool.home->in_hand_goes = true;
+  Tool* added = tools->add(std::move(tool));
+  added->release = [added] { return Release{.way = added->home, .then = Release::Then::kFollowsNextDrag}; };
+  ASSERT_TRUE(tools->pick(1, kHome));
+  tools->drag(1, kAway);
+  tools->release(1);
+  game.wait(0.1);
+  tools->drag(2, {300, 300});
+  game.wait(0.4);
+  EXPECT_EQ(added->in_hand->position(), (Point{300, 300}));
+  EXPECT_TRUE(added->in_hand->visible());
+  EXPECT_FALSE(added->tray->visible());
+}
+
 TEST_F(ToolDragTest, EachFingerHoldsItsOwnToolAndALetGoPutsAwayOnlyWhatItsToolPutUp) {
   Tool* first = tools->add(plain());
   Tool* second = tools->add(plain(sprite(kAway)));
