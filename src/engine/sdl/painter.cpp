@@ -108,8 +108,20 @@ Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, co
                   {float(surface.x), float(surface.y + surface.h)}},
       software_(is_software(renderer)) {}
 
-void Painter::paint(const Pass& pass, const std::vector<bool>& chosen, bool marked) {
-  const SDL_Rect clip = to_pixels(pass.clip);
+void Painter::paint_within(const Pass& pass, const Rect& box) {
+  // Out to whole pixels, and one more on each side, so that the box holds all pixels that a quad inside it
+  // reaches.
+  const Rect pixels = to_surface_(box);
+  const int left = int(std::floor(pixels.x)) - 1, top = int(std::floor(pixels.y)) - 1;
+  const SDL_Rect around{left, top, int(std::ceil(pixels.right())) + 1 - left,
+                        int(std::ceil(pixels.top())) + 1 - top};
+  const SDL_Rect whole = to_pixels(pass.clip);
+  SDL_Rect clip{};
+  if (SDL_IntersectRect(&whole, &around, &clip))
+    paint(pass, std::vector<bool>(pass.quads.size(), true), true, clip);
+}
+
+void Painter::paint(const Pass& pass, const std::vector<bool>& chosen, bool marked, const SDL_Rect& clip) {
   if (SDL_RectEmpty(&clip)) return;
   clip_ = clip;
   SDL_RenderSetClipRect(&renderer_, &clip);
@@ -195,6 +207,8 @@ void Painter::draw(const Quad& quad, const SDL_FRect& region, const Image& image
   const std::optional<Corners> corners = crop(quad, region, image, to_surface_);
   if (!corners) return;
   const double area = area_within(*corners, clip_);
+  // Outside the clip box, it would draw nothing.
+  if (area <= 0) return;
   // SDL 2.26's software renderer crashes on some triangles, so it is given rectangles only, one by one.
   const Brush brush = software_ ? Brush{image.texture, blend} : add_to_run({image.texture, blend}, *corners);
   tally_.covered += area;

@@ -69,6 +69,9 @@ class Painter {
   void paint(const Pass& pass, const std::vector<bool>& chosen) { paint(pass, chosen, true); }
   // Paints the quads that `chosen` leaves out, in turn, over what is inside the pass's clip box.
   void paint_others(const Pass& pass, const std::vector<bool>& chosen) { paint(pass, chosen, false); }
+  // Paints again what is inside both the pass's clip box and `box`, in design units, as `paint(pass)` would
+  // there, and nothing outside them.
+  void paint_within(const Pass& pass, const Rect& box);
   // Copies the pass's clip box from a texture of the target's size: blended with `opacity` where it is below
   // 1, and else in place of what is there.
   void copy(const Pass& pass, SDL_Texture& texture, float opacity = 1);
@@ -103,8 +106,11 @@ class Painter {
   };
 
   // Paints the quads whose mark in `chosen` is `marked`, in place of what is there where they are the chosen
-  // ones.
-  void paint(const Pass& pass, const std::vector<bool>& chosen, bool marked);
+  // ones, within the `clip` box of pixels.
+  void paint(const Pass& pass, const std::vector<bool>& chosen, bool marked, const SDL_Rect& clip);
+  void paint(const Pass& pass, const std::vector<bool>& chosen, bool marked) {
+    paint(pass, chosen, marked, to_pixels(pass.clip));
+  }
   bool is_solid(const Quad& quad) const;
   void paint(const Quad& quad);
   // Paints the part of a quad that shows `region` of its picture.

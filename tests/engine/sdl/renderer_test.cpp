@@ -240,24 +240,30 @@ TEST_P(RendererTest, HoldsTheStillBackWhileQuadsComeAndGoOverIt) {
   }
 }
 
-TEST_P(RendererTest, BlendsAFadingPassThatStaysFromWhatItPaintedBefore) {
+// A fading pass is painted in a texture of its own and blended from there. While it stays where it was, only
+// what changed in it is painted again: around the quads that moved, came or went, and nothing where none did.
+TEST_P(RendererTest, PaintsAgainOnlyWhatChangedInAFadingPass) {
+  enum Painted { kNothing, kPart, kAll };
   const struct {
     float opacity;
     Color fill;
-    bool painted;
-  } frames[] = {{0.25, {255, 0, 0}, true},
-                {0.5, {255, 0, 0}, false},
-                {0.75, {0, 255, 0}, true},
-                {0.9, {0, 255, 0}, false}};
-  for (const auto& [opacity, fill, painted] : frames) {
+    Point flag_at;
+    int sparks;
+    Painted painted;
+  } frames[] = {{0.25, {255, 0, 0}, {50, 50}, 0, kAll},  {0.5, {255, 0, 0}, {50, 50}, 0, kNothing},
+                {0.55, {255, 0, 0}, {60, 50}, 0, kPart}, {0.6, {255, 0, 0}, {60, 50}, 2, kPart},
+                {0.65, {255, 0, 0}, {60, 50}, 1, kPart}, {0.7, {255, 0, 0}, {60, 50}, 1, kNothing},
+                {0.75, {0, 255, 0}, {60, 50}, 1, kAll},  {0.9, {0, 255, 0}, {60, 50}, 1, kNothing}};
+  for (const auto& [opacity, fill, flag_at, sparks, painted] : frames) {
     SCOPED_TRACE(testing::Message() << "opacity " << opacity);
     add({.color = {0, 0, 255}}, {50, 50}, 3);
     add_pass(Rect::of(kSize), opacity);
     add({.color = fill}, {50, 50}, 3);
-    add({flag.get()}, {50, 50});
-    const double covered = expect_as_painted_afresh();
-    // The back and the blended copy, a screenful each, and the fading pass where it is painted.
-    EXPECT_EQ(covered > 25000, painted) << covered;
+    for (int spark = 0; spark < sparks; ++spark) add({.color = {255, 255, 0}}, {20, 80 - 20.0f * spark}, 0.2);
+    add({flag.get()}, flag_at);
+    // The back and the blended copy, a screenful each, and of the fading pass what is painted again.
+    const double covered = expect_as_painted_afresh() - 2 * 100 * 100;
+    EXPECT_EQ(covered > 100 * 100 ? kAll : covered > 0 ? kPart : kNothing, painted) << covered;
   }
 }
 
