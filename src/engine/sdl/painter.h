@@ -90,7 +90,12 @@ class Painter {
   struct Brush {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    // Nearest for a piece whose pixels each show one texel, as its texture's pixels or a picture drawn where
+    // it was designed, at its size, do: filtering would find the same colours at three times the cost.
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
 
+    // Whether a small piece of this brush may go in a run of `other` instead, which paints the same pixels.
+    bool may_join(const Brush& other) const;
     friend bool operator==(Brush, Brush) = default;
   };
 
@@ -119,6 +124,9 @@ class Painter {
   Brush add_to_run(const Brush& brush, const Corners& corners);
   // Draws the runs.
   void flush();
+  // Has the texture scaled by `mode` in the calls to draw that come next, the very next of which must draw
+  // with it: SDL 2.26 binds the texture to change it, unknown to its own record of the texture bound.
+  void scale(SDL_Texture& texture, SDL_ScaleMode mode);
   void copy_in_software(const Brush& brush, const Corners& corners, const Image& image);
   void fill_in_software(const Brush& brush, const Corners& corners);
 

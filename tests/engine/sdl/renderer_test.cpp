@@ -146,6 +146,33 @@ TEST_P(RendererTest, FiltersEdgesWithoutADarkFringe) {
   for (int x = 0; x < 100; ++x) EXPECT_THAT(at(x, 50), IsColor(kWhite));
 }
 
+// A picture drawn at its size on whole pixels shows one texel in each pixel, which is copied. Anywhere else
+// its texels are filtered, and pixels across the edge between its red and its green are a mix of both.
+TEST_P(RendererTest, FiltersAPictureUnlessEachPixelShowsOneTexel) {
+  const struct {
+    const char* what;
+    Point centre;
+    Scale scale;
+    Rect window;
+    bool mixed;
+  } cases[] = {{"at its size", {50, 50}, 1, {0, 0, 40, 40}, false},
+               {"half a pixel aside", {50.5, 50}, 1, {0, 0, 40, 40}, true},
+               {"a little larger", {50, 50}, 1.25, {0, 0, 40, 40}, true},
+               {"half a texel aside", {50, 50}, 1, {0.5, 0, 40, 40}, true}};
+  for (const auto& [what, centre, scale, window, mixed] : cases) {
+    SCOPED_TRACE(what);
+    // The software renderer rounds to whole pixels and texels in its own way.
+    if (mixed && GetParam() == std::string("software")) continue;
+    add({flag.get(), window}, centre, scale);
+    shoot();
+    int mixes = 0;
+    for (int x = 44; x < 56; ++x) {
+      mixes += !testing::Value(at(x, 55), testing::AnyOf(IsColor(kRed), IsColor(kGreen)));
+    }
+    EXPECT_EQ(mixes > 0, mixed) << mixes;
+  }
+}
+
 // Small pictures share a texture. Filtering at the edge of one must find there what it would in a texture of
 // its own, and neither a clear margin nor its neighbour.
 TEST_P(RendererTest, FiltersTheEdgesOfSmallPicturesAsIfEachHadATextureOfItsOwn) {
