@@ -52,8 +52,27 @@ std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect&
   return std::array{vertex(left, bottom), vertex(right, bottom), vertex(right, top), vertex(left, top)};
 }
 
-// Without a graphics card, blending this many pixels more costs about what a call to draw does.
-constexpr float kBlendedInPlaceOfACall = 128 * 128;
+// Without a graphics card, a call to draw costs about 40 microseconds: about what blending 80,000 pixels more
+// does, or filtering 45,000 that could be copied. A piece of fewer pixels is blended or filtered in place of
+// a call of its own.
+constexpr float kSmallPiece = 200 * 200;
+
+// Whether each pixel of a piece shows the one texel whose centre lies on its own: the piece is upright, as
+// large as its part of the texture, and on whole pixels and whole texels.
+bool lands_on_texels(const std::array<SDL_Vertex, 4>& corners, const Image& image) {
+  const auto [lower_left, lower_right, upper_right, upper_left] = corners;
+  const SDL_FPoint texture{image.part.w / image.in_texture.w, image.part.h / image.in_texture.h};
+  const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3f; };
+  const auto same = [](float one, float other) { return std::abs(one - other) < 1e-3f; };
+  return lower_left.position.x == upper_left.position.x && lower_right.position.x == upper_right.position.x &&
+         lower_left.position.y == lower_right.position.y && upper_left.position.y == upper_right.position.y &&
+         same(upper_right.position.x - upper_left.position.x,
+              (upper_right.tex_coord.x - upper_left.tex_coord.x) * texture.x) &&
+         same(lower_left.position.y - upper_left.position.y,
+              (lower_left.tex_coord.y - upper_left.tex_coord.y) * texture.y) &&
+         whole(upper_left.position.x) && whole(upper_left.position.y) &&
+         whole(upper_left.tex_coord.x * texture.x) && whole(upper_left.tex_coord.y * texture.y);
+}
 
 SDL_FRect to_float(const SDL_Rect& box) { return {float(box.x), float(box.y), float(box.w), float(box.h)}; }
 
@@ -108,8 +127,20 @@ Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, co
                   {float(surface.x), float(surface.y + surface.h)}},
       software_(is_software(renderer)) {}
 
-void Painter::paint(const Pass& pass, const std::vector<bool>& chosen, bool marked) {
-  const SDL_Rect clip = to_pixels(pass.clip);
+void Painter::paint_within(const Pass& pass, const Rect& box) {
+  // Out to whole pixels, and one more on each side, so that the box holds all pixels that a quad inside it
+  // reaches.
+  const Rect pixels = to_surface_(box);
+  const int left = int(std::floor(pixels.x)) - 1, top = int(std::floor(pixels.y)) - 1;
+  const SDL_Rect around{left, top, int(std::ceil(pixels.right())) + 1 - left,
+                        int(std::ceil(pixels.top())) + 1 - top};
+  const SDL_Rect whole = to_pixels(pass.clip);
+  SDL_Rect clip{};
+  if (SDL_IntersectRect(&whole, &around, &clip))
+    paint(pass, std::vector<bool>(pass.quads.size(), true), true, clip);
+}
+
+void Painter::paint(const Pass& pass, const std::vector<bool>& chosen, bool marked, const SDL_Rect& clip) {
   if (SDL_RectEmpty(&clip)) return;
   clip_ = clip;
   SDL_RenderSetClipRect(&renderer_, &clip);
@@ -141,7 +172,7 @@ void Painter::copy(const Pass& pass, SDL_Texture& texture, float opacity) {
   flush();
   const bool fades = opacity < 1;
   SDL_SetTextureBlendMode(&texture, fades ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(&texture, SDL_ScaleModeNearest);
+  scale(texture, SDL_ScaleModeNearest);
   SDL_SetTextureColorMod(&texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(&texture, static_cast<Uint8>(std::clamp(opacity, 0.0f, 1.0f) * 255 + 0.5f));
   SDL_RenderCopy(&renderer_, &texture, &clip, &clip);
@@ -195,8 +226,13 @@ void Painter::draw(const Quad& quad, const SDL_FRect& region, const Image& image
   const std::optional<Corners> corners = crop(quad, region, image, to_surface_);
   if (!corners) return;
   const double area = area_within(*corners, clip_);
+  // Outside the clip box, it would draw nothing.
+  if (area <= 0) return;
   // SDL 2.26's software renderer crashes on some triangles, so it is given rectangles only, one by one.
-  const Brush brush = software_ ? Brush{image.texture, blend} : add_to_run({image.texture, blend}, *corners);
+  const Brush wanted{
+      image.texture, blend,
+      image.texture && lands_on_texels(*corners, image) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear};
+  const Brush brush = software_ ? wanted : add_to_run(wanted, *corners);
   tally_.covered += area;
   if (brush.blend != SDL_BLENDMODE_NONE) tally_.blended += area;
   if (!software_) return;
@@ -208,15 +244,30 @@ void Painter::draw(const Quad& quad, const SDL_FRect& region, const Image& image
   }
 }
 
+void Painter::scale(SDL_Texture& texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode now{};
+  if (SDL_GetTextureScaleMode(&texture, &now) == 0 && now == mode) return;
+  // SDL 2.26 changes the texture at once, where the calls to draw that wait in its queue would find the
+  // change already made: those go first.
+  SDL_RenderFlush(&renderer_);
+  SDL_SetTextureScaleMode(&texture, mode);
+}
+
 bool Painter::Run::overlaps(const SDL_FRect& box) const {
   return SDL_HasIntersectionF(&bounds, &box) && std::ranges::any_of(boxes, [&](const SDL_FRect& other) {
            return SDL_HasIntersectionF(&other, &box);
          });
 }
 
+bool Painter::Brush::may_join(const Brush& other) const {
+  // An opaque piece blended shows the same pixels, and one that lands on texels filtered.
+  return other.texture == texture && (other.blend == blend || other.blend == SDL_BLENDMODE_BLEND) &&
+         (other.scale == scale || other.scale == SDL_ScaleModeLinear);
+}
+
 // A piece joins the last run of its brush where none of the runs after that one overlaps it: drawn before
-// them, it covers the same pixels as after them. A small opaque one may join a run that blends instead, which
-// changes none of its pixels and costs less than a call. Else it starts a run of its own.
+// them, it covers the same pixels as after them. A small one may join a run that paints its pixels the same
+// way at a little more cost, which costs less than a call. Else it starts a run of its own.
 Painter::Brush Painter::add_to_run(const Brush& brush, const Corners& corners) {
   const auto [left, right] = std::minmax(
       {corners[0].position.x, corners[1].position.x, corners[2].position.x, corners[3].position.x});
@@ -224,19 +275,18 @@ Painter::Brush Painter::add_to_run(const Brush& brush, const Corners& corners) {
       {corners[0].position.y, corners[1].position.y, corners[2].position.y, corners[3].position.y});
   // The pixels that a piece covers have their centres inside it, so pieces that only meet don't overlap.
   const SDL_FRect box{left, top, right - left, bottom - top};
-  const Brush blended{brush.texture, SDL_BLENDMODE_BLEND};
-  const bool may_blend = brush.blend == SDL_BLENDMODE_NONE && box.w * box.h < kBlendedInPlaceOfACall;
+  const bool small = box.w * box.h < kSmallPiece;
   Run* run = nullptr;
-  Run* blending = nullptr;
+  Run* alike = nullptr;
   for (auto later = runs_.rbegin(); later != runs_.rend() && !run; ++later) {
     if (later->brush == brush) {
       run = &*later;
     } else {
-      if (may_blend && !blending && later->brush == blended) blending = &*later;
+      if (small && !alike && brush.may_join(later->brush)) alike = &*later;
       if (later->overlaps(box)) break;
     }
   }
-  if (!run) run = blending;
+  if (!run) run = alike;
   if (!run) run = &runs_.emplace_back(Run{brush});
   for (const int corner : {0, 1, 2, 0, 2, 3}) run->vertices.push_back(corners[corner]);
   run->boxes.push_back(box);
@@ -247,7 +297,10 @@ Painter::Brush Painter::add_to_run(const Brush& brush, const Corners& corners) {
 void Painter::flush() {
   for (const Run& run : runs_) {
     SDL_SetRenderDrawBlendMode(&renderer_, run.brush.blend);
-    if (run.brush.texture) SDL_SetTextureBlendMode(run.brush.texture, run.brush.blend);
+    if (run.brush.texture) {
+      SDL_SetTextureBlendMode(run.brush.texture, run.brush.blend);
+      scale(*run.brush.texture, run.brush.scale);
+    }
     SDL_RenderGeometry(&renderer_, run.brush.texture, run.vertices.data(),
                        static_cast<int>(run.vertices.size()), nullptr, 0);
     ++tally_.batches;
@@ -274,6 +327,7 @@ void Painter::copy_in_software(const Brush& brush, const Corners& corners, const
 
   const SDL_Color color = upper_left.color;
   SDL_SetTextureBlendMode(brush.texture, brush.blend);
+  scale(*brush.texture, brush.scale);
   SDL_SetTextureColorMod(brush.texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(brush.texture, color.a);
   const bool mirrored = across.x * down.y < across.y * down.x;

@@ -69,6 +69,9 @@ class Painter {
   void paint(const Pass& pass, const std::vector<bool>& chosen) { paint(pass, chosen, true); }
   // Paints the quads that `chosen` leaves out, in turn, over what is inside the pass's clip box.
   void paint_others(const Pass& pass, const std::vector<bool>& chosen) { paint(pass, chosen, false); }
+  // Paints again what is inside both the pass's clip box and `box`, in design units, as `paint(pass)` would
+  // there, and nothing outside them.
+  void paint_within(const Pass& pass, const Rect& box);
   // Copies the pass's clip box from a texture of the target's size: blended with `opacity` where it is below
   // 1, and else in place of what is there.
   void copy(const Pass& pass, SDL_Texture& texture, float opacity = 1);
@@ -87,7 +90,12 @@ class Painter {
   struct Brush {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    // Nearest for a piece whose pixels each show one texel, as its texture's pixels or a picture drawn where
+    // it was designed, at its size, do: filtering would find the same colours at three times the cost.
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
 
+    // Whether a small piece of this brush may go in a run of `other` instead, which paints the same pixels.
+    bool may_join(const Brush& other) const;
     friend bool operator==(Brush, Brush) = default;
   };
 
@@ -103,8 +111,11 @@ class Painter {
   };
 
   // Paints the quads whose mark in `chosen` is `marked`, in place of what is there where they are the chosen
-  // ones.
-  void paint(const Pass& pass, const std::vector<bool>& chosen, bool marked);
+  // ones, within the `clip` box of pixels.
+  void paint(const Pass& pass, const std::vector<bool>& chosen, bool marked, const SDL_Rect& clip);
+  void paint(const Pass& pass, const std::vector<bool>& chosen, bool marked) {
+    paint(pass, chosen, marked, to_pixels(pass.clip));
+  }
   bool is_solid(const Quad& quad) const;
   void paint(const Quad& quad);
   // Paints the part of a quad that shows `region` of its picture.
@@ -113,6 +124,9 @@ class Painter {
   Brush add_to_run(const Brush& brush, const Corners& corners);
   // Draws the runs.
   void flush();
+  // Has the texture scaled by `mode` in the calls to draw that come next, the very next of which must draw
+  // with it: SDL 2.26 binds the texture to change it, unknown to its own record of the texture bound.
+  void scale(SDL_Texture& texture, SDL_ScaleMode mode);
   void copy_in_software(const Brush& brush, const Corners& corners, const Image& image);
   void fill_in_software(const Brush& brush, const Corners& corners);
 

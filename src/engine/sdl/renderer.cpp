@@ -116,15 +116,16 @@ void WindowRenderer::paint(const Frame& frame, Painter& painter) {
 }
 
 // A pass that fades is painted on the scratch texture, and blended from there as one picture. While it stays
-// as it was, as a scene that comes in often does, the texture still holds it.
+// where it was, the texture still holds it as it was in the last frame, and only the box around the quads
+// that changed is painted again: a scene that comes in often moves a hint or a glow and nothing more.
 void WindowRenderer::fade(const Pass& pass, Painter& painter) {
   constexpr auto kFade = Scratch::Borrower::kFade;
-  Faded faded{pass.quads, painter.place_of(pass)};
-  if (!scratch_.kept_for(kFade) || faded != faded_) {
-    faded_ = {};
-    if (!scratch_.paint_in(kFade, [&] { painter.paint(pass); })) return;
-    faded_ = std::move(faded);
-  }
+  const Place place = painter.place_of(pass);
+  const bool kept = scratch_.kept_for(kFade) && place == faded_.place;
+  const std::optional<Rect> changed = kept ? changed_between(faded_.quads, pass.quads) : pass.clip;
+  faded_ = {};
+  if (changed && !scratch_.paint_in(kFade, [&] { painter.paint_within(pass, *changed); })) return;
+  faded_ = {pass.quads, place};
   painter.copy(pass, *scratch_.kept_for(kFade), pass.opacity);
 }
 

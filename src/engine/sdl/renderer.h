@@ -49,8 +49,6 @@ class WindowRenderer : public Renderer {
   struct Faded {
     std::vector<Quad> quads;
     Place place;
-
-    bool operator==(const Faded& other) const = default;
   } faded_;
   FrameReport last_frame_;
 };

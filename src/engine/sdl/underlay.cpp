@@ -8,7 +8,14 @@ namespace {
 // Quads that cover less of the pass than this many times over cost about what their copy would.
 constexpr double kWorthFrom = 1.5;
 
-// The box around a quad's corners, and a unit more on each side for what rounding and filtering reach.
+Rect united(const Rect& one, const Rect& other) {
+  const float left = std::min(one.x, other.x), bottom = std::min(one.y, other.y);
+  return {left, bottom, std::max(one.right(), other.right()) - left,
+          std::max(one.top(), other.top()) - bottom};
+}
+
+}  // namespace
+
 Rect bounds_of(const Quad& quad) {
   const auto [lower_left, lower_right, upper_right, upper_left] = quad.corners;
   const auto [left, right] = std::minmax({lower_left.x, lower_right.x, upper_right.x, upper_left.x});
@@ -16,7 +23,30 @@ Rect bounds_of(const Quad& quad) {
   return {left - 1, bottom - 1, right - left + 2, top - bottom + 2};
 }
 
-}  // namespace
+std::optional<Rect> changed_between(const std::vector<Quad>& before, const std::vector<Quad>& now) {
+  std::optional<Rect> changed;
+  const auto add = [&](const Quad& quad) {
+    changed = changed ? united(*changed, bounds_of(quad)) : bounds_of(quad);
+  };
+  // Where as many quads as before are drawn, each is compared with its own of before. Else quads came or
+  // went, and all between the first and the last that differ may have moved along.
+  if (before.size() == now.size()) {
+    for (std::size_t index = 0; index < now.size(); ++index) {
+      if (before[index] == now[index]) continue;
+      add(before[index]);
+      add(now[index]);
+    }
+    return changed;
+  }
+  const std::size_t shorter = std::min(before.size(), now.size());
+  std::size_t same_start = 0, same_end = 0;
+  while (same_start < shorter && before[same_start] == now[same_start]) ++same_start;
+  while (same_start + same_end < shorter && before.rbegin()[same_end] == now.rbegin()[same_end]) ++same_end;
+  for (const std::vector<Quad>* quads : {&before, &now}) {
+    for (std::size_t index = same_start; index < quads->size() - same_end; ++index) add((*quads)[index]);
+  }
+  return changed;
+}
 
 std::vector<bool> Underlay::still_of(const Pass& pass, const std::vector<bool>& candidates) const {
   std::vector<bool> still(pass.quads.size());

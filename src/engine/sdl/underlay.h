@@ -4,6 +4,13 @@
 
 namespace engine::sdl {
 
+// The box around a quad's corners, and a unit more on each side for what rounding and filtering reach.
+Rect bounds_of(const Quad& quad);
+
+// The box around the quads that differ from one frame's pass to the next, where they were and where they are:
+// the only part of the pass that looks otherwise. None where it is the same.
+std::optional<Rect> changed_between(const std::vector<Quad>& before, const std::vector<Quad>& now);
+
 // The back of a scene that stays as it is from one frame to the next: its backdrop and the quads right over
 // it, and those further up that are the same as before and touch none below them that changed, painted once
 // into the scratch texture and copied from there for as long as they stay. Without a graphics card a copy

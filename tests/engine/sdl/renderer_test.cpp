@@ -146,6 +146,33 @@ TEST_P(RendererTest, FiltersEdgesWithoutADarkFringe) {
   for (int x = 0; x < 100; ++x) EXPECT_THAT(at(x, 50), IsColor(kWhite));
 }
 
+// A picture drawn at its size on whole pixels shows one texel in each pixel, which is copied. Anywhere else
+// its texels are filtered, and pixels across the edge between its red and its green are a mix of both.
+TEST_P(RendererTest, FiltersAPictureUnlessEachPixelShowsOneTexel) {
+  const struct {
+    const char* what;
+    Point centre;
+    Scale scale;
+    Rect window;
+    bool mixed;
+  } cases[] = {{"at its size", {50, 50}, 1, {0, 0, 40, 40}, false},
+               {"half a pixel aside", {50.5, 50}, 1, {0, 0, 40, 40}, true},
+               {"a little larger", {50, 50}, 1.25, {0, 0, 40, 40}, true},
+               {"half a texel aside", {50, 50}, 1, {0.5, 0, 40, 40}, true}};
+  for (const auto& [what, centre, scale, window, mixed] : cases) {
+    SCOPED_TRACE(what);
+    // The software renderer rounds to whole pixels and texels in its own way.
+    if (mixed && GetParam() == std::string("software")) continue;
+    add({flag.get(), window}, centre, scale);
+    shoot();
+    int mixes = 0;
+    for (int x = 44; x < 56; ++x) {
+      mixes += !testing::Value(at(x, 55), testing::AnyOf(IsColor(kRed), IsColor(kGreen)));
+    }
+    EXPECT_EQ(mixes > 0, mixed) << mixes;
+  }
+}
+
 // Small pictures share a texture. Filtering at the edge of one must find there what it would in a texture of
 // its own, and neither a clear margin nor its neighbour.
 TEST_P(RendererTest, FiltersTheEdgesOfSmallPicturesAsIfEachHadATextureOfItsOwn) {
@@ -240,24 +267,30 @@ TEST_P(RendererTest, HoldsTheStillBackWhileQuadsComeAndGoOverIt) {
   }
 }
 
-TEST_P(RendererTest, BlendsAFadingPassThatStaysFromWhatItPaintedBefore) {
+// A fading pass is painted in a texture of its own and blended from there. While it stays where it was, only
+// what changed in it is painted again: around the quads that moved, came or went, and nothing where none did.
+TEST_P(RendererTest, PaintsAgainOnlyWhatChangedInAFadingPass) {
+  enum Painted { kNothing, kPart, kAll };
   const struct {
     float opacity;
     Color fill;
-    bool painted;
-  } frames[] = {{0.25, {255, 0, 0}, true},
-                {0.5, {255, 0, 0}, false},
-                {0.75, {0, 255, 0}, true},
-                {0.9, {0, 255, 0}, false}};
-  for (const auto& [opacity, fill, painted] : frames) {
+    Point flag_at;
+    int sparks;
+    Painted painted;
+  } frames[] = {{0.25, {255, 0, 0}, {50, 50}, 0, kAll},  {0.5, {255, 0, 0}, {50, 50}, 0, kNothing},
+                {0.55, {255, 0, 0}, {60, 50}, 0, kPart}, {0.6, {255, 0, 0}, {60, 50}, 2, kPart},
+                {0.65, {255, 0, 0}, {60, 50}, 1, kPart}, {0.7, {255, 0, 0}, {60, 50}, 1, kNothing},
+                {0.75, {0, 255, 0}, {60, 50}, 1, kAll},  {0.9, {0, 255, 0}, {60, 50}, 1, kNothing}};
+  for (const auto& [opacity, fill, flag_at, sparks, painted] : frames) {
     SCOPED_TRACE(testing::Message() << "opacity " << opacity);
     add({.color = {0, 0, 255}}, {50, 50}, 3);
     add_pass(Rect::of(kSize), opacity);
     add({.color = fill}, {50, 50}, 3);
-    add({flag.get()}, {50, 50});
-    const double covered = expect_as_painted_afresh();
-    // The back and the blended copy, a screenful each, and the fading pass where it is painted.
-    EXPECT_EQ(covered > 25000, painted) << covered;
+    for (int spark = 0; spark < sparks; ++spark) add({.color = {255, 255, 0}}, {20, 80 - 20.0f * spark}, 0.2);
+    add({flag.get()}, flag_at);
+    // The back and the blended copy, a screenful each, and of the fading pass what is painted again.
+    const double covered = expect_as_painted_afresh() - 2 * 100 * 100;
+    EXPECT_EQ(covered > 100 * 100 ? kAll : covered > 0 ? kPart : kNothing, painted) << covered;
   }
 }
 
