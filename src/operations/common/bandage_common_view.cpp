@@ -26,7 +26,8 @@ constexpr std::array<Stitch, 4> kStitches{{
     {{370, 540}, {360, 510, 30, 30}, 570, 0.3, {370, 550}, "opera_Opration_Close_4.png"},
 }};
 
-// The needle is picked up only while a stitch is still to come; after the last, the last is said.
+// The needle is picked up only while a stitch is still to come; after the last, nothing asks, and the last
+// stands in.
 const Stitch& stitch_due(std::size_t done) { return kStitches[std::min(done, kStitches.size() - 1)]; }
 
 constexpr char kFullNeedleTray[] = "opera_needleThread_01_Panel.png";

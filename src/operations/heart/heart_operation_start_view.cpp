@@ -10,6 +10,14 @@ constexpr char kClampCard[] = "Heart_Operation_Start_View_hit_1.png";
 
 WayHome glide_to(Point home) { return {home, 0.3, back_out}; }
 
+// One rub of cream on each end of the new tube: where its ring shows, and what the nozzle must meet.
+struct Rub {
+  Point ring;
+  Rect target;
+};
+constexpr Rub kFirstRub{{360, 760}, {410, 750, 50, 30}};
+constexpr Rub kSecondRub{{405, 825}, {410, 810, 50, 30}};
+
 }  // namespace
 
 Heart_Operation_Start_View::Heart_Operation_Start_View()
@@ -105,22 +113,15 @@ Tool* Heart_Operation_Start_View::add_cream() {
   constexpr float kScale = 0.9;
   Sprite* cream = sprite("Heart_View_Start_Tube_Panel.png",
                          {.at = {660, 180}, .z = 6, .scale = kScale, .opacity = kDimmed});
+  const auto rub_due = [this] { return rubs_ == Rubs::kFirstDue ? kFirstRub : kSecondRub; };
   return tools_.add({
       .tray = cream,
       .card = "Heart_Operation_Start_View_hit_4.png",
-      // One rub on each end of the new tube.
-      .ring =
-          [this] {
-            return rubs_ == Rubs::kFirstDue ? Point{360, 760} : Point{405, 825};
-          },
+      .ring = [rub_due] { return rub_due().ring; },
       .held_scale = kScale,
       .follow = {{cream, {0, 0}}},
       .held_z = 20,
-      .target =
-          [this, cream] {
-            return cream->box().intersects(rubs_ == Rubs::kFirstDue ? Rect{410, 750, 50, 30}
-                                                                    : Rect{410, 810, 50, 30});
-          },
+      .target = [rub_due, cream] { return cream->box().intersects(rub_due().target); },
       .home = glide_to({660, 170}),
       // It can be caught at the end of the first rub, before it has righted itself.
       .on_pick = [cream] { cream->set_rotation(0); },

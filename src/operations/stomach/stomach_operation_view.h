@@ -38,7 +38,6 @@ class Stomach_Operation_View : public LampAndDripRoom, public Makers<Stomach_Ope
   void swallow_camera();
   void Push_Class();
   void Tool3_Complete();
-  // Puts the card away, dims the used tray, and lights and pulses the next.
 
   Tool* syringe_;
   Tool* cuff_;
