@@ -17,8 +17,8 @@ namespace {
 const char* shots_folder() { return std::getenv("TANDOLOOP_SHOTS"); }
 
 // Pictures take real time to decode, and this clock's ticks take none. Where the real renderer is there only
-// for the shots, a frame to come gets the time that its pictures need, so that the game plays as it does
-// without them: a scene that comes in shows in its first frame.
+// for the shots, or a test asks for it, a frame to come gets the time that its pictures need, so that the
+// game plays as it does without them: a scene that comes in shows in its first frame.
 class PatientRenderer : public Renderer {
  public:
   explicit PatientRenderer(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
@@ -41,9 +41,10 @@ class PatientRenderer : public Renderer {
 };
 
 std::unique_ptr<Renderer> renderer_for(const Launch& launch) {
-  if (launch.real_renderer) return sdl::make_off_screen_renderer(kDesignSize);
-  if (shots_folder()) return std::make_unique<PatientRenderer>(sdl::make_off_screen_renderer(kDesignSize));
-  return std::make_unique<NullRenderer>();
+  if (!launch.real_renderer && !shots_folder()) return std::make_unique<NullRenderer>();
+  std::unique_ptr<Renderer> renderer = sdl::make_off_screen_renderer(kDesignSize);
+  if (launch.real_renderer && !launch.waits_for_pictures) return renderer;
+  return std::make_unique<PatientRenderer>(std::move(renderer));
 }
 
 Transform quad_to_window(const Quad& quad) {

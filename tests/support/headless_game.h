@@ -31,6 +31,9 @@ struct Launch {
   Path assets = assets_folder();
   // Draws with the real renderer, off screen, in place of the null one.
   bool real_renderer = false;
+  // With it, a frame to come gets the real time that its pictures take to decode, as a player's frames do
+  // (the clock's ticks take none), so that a scene that comes in shows in its first frame.
+  bool waits_for_pictures = false;
   // Warnings fail the test unless it says that it expects some.
   bool expects_warnings = false;
 };

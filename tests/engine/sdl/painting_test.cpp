@@ -127,6 +127,8 @@ class Painting : public testing::TestWithParam<Operation> {
 
   void expect_plain_look(const std::string& step, int shot_number) {
     SCOPED_TRACE(step + ", shot " + std::to_string(shot_number));
+    // Else the frame is the scene before, standing in, and the walkthrough's steps find nothing to touch.
+    ASSERT_FALSE(director().running_scene_waits());
     const Frame frame = director().compose();
     const Path file = folder.path() / "shot.png";
     ASSERT_TRUE(game.app().engine().platform.renderer.save_png(frame, file));
@@ -139,7 +141,7 @@ class Painting : public testing::TestWithParam<Operation> {
   }
 
   ScratchFolder folder;
-  HeadlessGame game{{.real_renderer = true}};
+  HeadlessGame game{{.real_renderer = true, .waits_for_pictures = true}};
   Player player{game};
   PlainPainter painter;
 };
@@ -152,6 +154,7 @@ TEST_P(Painting, EveryStepLooksAsIfPaintedPlainly) {
     step.play(player);
     expect_plain_look(step.name);
   }
+  EXPECT_TRUE(game.sees(kDoneButton)) << "the walkthrough did not reach the result card";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Painting, testing::ValuesIn(kOperations),
