@@ -32,6 +32,13 @@ std::string texture_name(SDL_Texture* texture) {
 
 const char* blend_name(SDL_BlendMode blend) { return blend == SDL_BLENDMODE_NONE ? "copy" : "blend"; }
 
+// How the texture's texels are found: each pixel's own, or filtered between the four nearest.
+const char* scale_name(SDL_Texture* texture) {
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  if (texture) SDL_GetTextureScaleMode(texture, &scale);
+  return scale == SDL_ScaleModeNearest ? " nearest" : "";
+}
+
 void add(const std::string& what, SDL_FRect box) {
   char where[96];
   std::snprintf(where, sizeof where, " at %.0f,%.0f %.0fx%.0f", box.x, box.y, box.w, box.h);
@@ -67,8 +74,8 @@ int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, cons
     left = std::min(left, vertices[index].position.x), right = std::max(right, vertices[index].position.x);
     top = std::min(top, vertices[index].position.y), bottom = std::max(bottom, vertices[index].position.y);
   }
-  bench::add("geometry " + bench::texture_name(texture) + ' ' + bench::blend_name(blend) + ", " +
-                 std::to_string(count / 6) + " pieces",
+  bench::add("geometry " + bench::texture_name(texture) + ' ' + bench::blend_name(blend) +
+                 bench::scale_name(texture) + ", " + std::to_string(count / 6) + " pieces",
              {left, top, right - left, bottom - top});
   return __real_SDL_RenderGeometry(renderer, texture, vertices, count, indices, index_count);
 }
@@ -79,7 +86,9 @@ int __wrap_SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SD
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &blend);
   const SDL_FRect box = to ? SDL_FRect{float(to->x), float(to->y), float(to->w), float(to->h)} : SDL_FRect{};
-  bench::add("copy " + bench::texture_name(texture) + ' ' + bench::blend_name(blend), box);
+  bench::add(
+      "copy " + bench::texture_name(texture) + ' ' + bench::blend_name(blend) + bench::scale_name(texture),
+      box);
   return __real_SDL_RenderCopy(renderer, texture, from, to);
 }
 

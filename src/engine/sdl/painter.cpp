@@ -235,6 +235,7 @@ void Painter::draw(const Quad& quad, const SDL_FRect& region, const Image& image
   const Brush brush = software_ ? wanted : add_to_run(wanted, *corners);
   tally_.covered += area;
   if (brush.blend != SDL_BLENDMODE_NONE) tally_.blended += area;
+  if (brush.texture && brush.scale == SDL_ScaleModeLinear) tally_.filtered += area;
   if (!software_) return;
   ++tally_.batches;
   if (image.texture) {

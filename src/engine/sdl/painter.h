@@ -10,8 +10,9 @@ namespace engine::sdl {
 // What a frame took to draw, in pixels of the surface.
 struct Tally {
   double covered = 0;
-  // Those of `covered` that were blended.
+  // Those of `covered` that were blended, and those that were filtered.
   double blended = 0;
+  double filtered = 0;
   // Calls to draw.
   int batches = 0;
 };

@@ -5,8 +5,16 @@
 namespace engine::sdl {
 namespace {
 
-// Quads that cover less of the pass than this many times over cost about what their copy would.
+// Holding quads is worth it where painting them costs as much as copying the pass this many times: once for
+// the copy that takes their place, and the rest for painting them in the scratch texture now and then.
 constexpr double kWorthFrom = 1.5;
+
+// What the pixels painted between two tallies cost, in pixels copied. Without a graphics card, filtering a
+// pixel costs half as much again as copying it, and blending it about two fifths more.
+double cost_between(const Tally& before, const Tally& after) {
+  return after.covered - before.covered + 0.5 * (after.filtered - before.filtered) +
+         0.4 * (after.blended - before.blended);
+}
 
 Rect united(const Rect& one, const Rect& other) {
   const float left = std::min(one.x, other.x), bottom = std::min(one.y, other.y);
@@ -97,10 +105,10 @@ void Underlay::paint_and_measure(const Pass& pass, Painter& painter) {
     painter.paint(pass);
     return;
   }
-  const double before = painter.tally().covered;
+  const Tally before = painter.tally();
   painter.paint(pass, still);
   const SDL_Rect clip = painter.to_pixels(pass.clip);
-  if (painter.tally().covered - before >= kWorthFrom * clip.w * clip.h) still_ = still;
+  if (cost_between(before, painter.tally()) >= kWorthFrom * clip.w * clip.h) still_ = still;
   painter.paint_others(pass, still);
 }
 

@@ -14,7 +14,9 @@ std::optional<Rect> changed_between(const std::vector<Quad>& before, const std::
 // The back of a scene that stays as it is from one frame to the next: its backdrop and the quads right over
 // it, and those further up that are the same as before and touch none below them that changed, painted once
 // into the scratch texture and copied from there for as long as they stay. Without a graphics card a copy
-// costs a screenful of pixels, where those quads often cost two.
+// costs a screenful of pixels, where those quads often cost two, or one that is filtered. Painting in the
+// scratch texture in every frame would cost more than it saves: the processor must finish what it paints
+// there before the copy can begin, where it otherwise paints the frame at its own pace.
 class Underlay {
  public:
   // Paints an opaque pass over the renderer's target, as `painter` would by itself.

@@ -234,6 +234,27 @@ TEST_P(RendererTest, PaintsTheStillBackOfAPassOnceAndThenCopiesIt) {
   }
 }
 
+// A backdrop that is stretched is filtered in every frame where it is painted, which costs more than the copy
+// of a screenful that holding it takes: it is held although it covers the screen only once.
+TEST_P(RendererTest, HoldsABackdropThatIsFilteredThoughItCoversTheScreenOnce) {
+  const auto back = picture("back.png", {{{0, 0, 40, 40}, kRed}, {{0, 0, 20, 40}, kGreen}});
+  const Tally& tally = dynamic_cast<WindowRenderer&>(*renderer).last_frame().tally;
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    add({back.get()}, {50, 50}, 2.5);
+    add({.color = {0, 0, 255}, .opacity = 128}, {50, 50}, 0.5);
+    add({flag.get()}, {30.0f + 5 * frame, 60});
+    expect_as_painted_afresh();
+    // Measured in the second frame and held in the third, the backdrop is copied from the fourth on, and only
+    // the flag, which lands on its texels, is drawn over it.
+    if (frame >= 3) {
+      EXPECT_LT(tally.filtered, 1);
+    } else {
+      EXPECT_GE(tally.filtered, 100 * 100);
+    }
+  }
+}
+
 TEST_P(RendererTest, HoldsStillQuadsOverOnesThatMoveOnlyWhileTheyDontMeet) {
   // A still half screen over the flag: held with the back until the flag comes down under it, and then
   // painted over the flag in every frame.
