@@ -8,21 +8,35 @@
 namespace engine::sdl {
 namespace {
 
-// The part of a picture with a ring of its edge pixels around it, row by row.
-std::vector<Uint32> ringed(const SDL_Surface& picture, const SDL_Rect& part) {
-  const std::size_t width = part.w + 2;
-  std::vector<Uint32> pixels(width * (part.h + 2));
-  for (int y = -1; y <= part.h; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
-                                        (part.y + std::clamp(y, 0, part.h - 1)) * picture.pitch) +
-        part.x;
-    Uint32* ringed_row = pixels.data() + (y + 1) * width;
-    ringed_row[0] = row[0];
-    std::copy_n(row, part.w, ringed_row + 1);
-    ringed_row[part.w + 1] = row[part.w - 1];
-  }
+// A row of the part of a picture with its first and last pixels once more at either end, for the ring above
+// or below it.
+std::vector<Uint32> ringed_row(const SDL_Surface& picture, const SDL_Rect& part, int y) {
+  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                                    (part.y + y) * picture.pitch) +
+                    part.x;
+  std::vector<Uint32> pixels(part.w + 2);
+  pixels.front() = row[0];
+  std::copy_n(row, part.w, pixels.begin() + 1);
+  pixels.back() = row[part.w - 1];
   return pixels;
+}
+
+// Uploads the part of a picture into `box` of a texture, with a ring of its edge pixels around it: the part
+// straight from the picture's rows, its first and last columns once more beside it, and the rows above and
+// below apart. A copy of the whole part with its ring would hold as much memory again for a moment.
+bool upload_ringed(SDL_Texture& texture, const SDL_Rect& box, const SDL_Surface& picture,
+                   const SDL_Rect& part) {
+  const Uint8* corner = static_cast<const Uint8*>(picture.pixels) + part.y * picture.pitch + part.x * 4;
+  const SDL_Rect inside{box.x + 1, box.y + 1, part.w, part.h}, left{box.x, box.y + 1, 1, part.h},
+      right{box.x + part.w + 1, box.y + 1, 1, part.h}, top{box.x, box.y, part.w + 2, 1},
+      bottom{box.x, box.y + part.h + 1, part.w + 2, 1};
+  const std::vector<Uint32> above = ringed_row(picture, part, 0),
+                            below = ringed_row(picture, part, part.h - 1);
+  return SDL_UpdateTexture(&texture, &inside, corner, picture.pitch) == 0 &&
+         SDL_UpdateTexture(&texture, &left, corner, picture.pitch) == 0 &&
+         SDL_UpdateTexture(&texture, &right, corner + (part.w - 1) * 4, picture.pitch) == 0 &&
+         SDL_UpdateTexture(&texture, &top, above.data(), int(above.size()) * 4) == 0 &&
+         SDL_UpdateTexture(&texture, &bottom, below.data(), int(below.size()) * 4) == 0;
 }
 
 // Takes `box` out of the largest free boxes of a page: each that it overlaps gives way to the largest boxes
@@ -108,8 +122,7 @@ Atlas::Place Atlas::put(const SDL_Surface& picture, const SDL_Rect& part, SDL_Re
     place = find(*pages_.emplace_back(std::move(page)), size);
   }
   last_ = place->page_;
-  const std::vector<Uint32> pixels = ringed(picture, part);
-  if (SDL_UpdateTexture(place->texture(), &place->box_, pixels.data(), size.x * 4) != 0) return {};
+  if (!upload_ringed(*place->texture(), place->box_, picture, part)) return {};
   return std::move(*place);
 }
 

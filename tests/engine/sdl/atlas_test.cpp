@@ -18,6 +18,23 @@ class AtlasTest : public testing::Test {
     return atlas.put(*picture, part, *renderer);
   }
 
+  Atlas::Place put_part(const SDL_Rect& part) { return atlas.put(*picture, part, *renderer); }
+
+  // The pixels of a box of a texture, row by row, as copied without filtering or blending.
+  std::vector<Uint32> read(SDL_Texture& texture, const SDL_Rect& box) {
+    const TextureHandle target(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
+    std::vector<Uint32> pixels(std::size_t(box.w) * box.h);
+    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+    EXPECT_EQ(SDL_SetRenderTarget(renderer.get(), target.get()), 0);
+    SDL_RenderCopy(renderer.get(), &texture, &box, nullptr);
+    EXPECT_EQ(
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4), 0);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    return pixels;
+  }
+
   static bool overlap(const SDL_Rect& one, const SDL_Rect& other) {
     return SDL_HasIntersection(&one, &other);
   }
@@ -222,6 +239,30 @@ TEST_F(AtlasTest, PicturesThatComeAndGoNeitherOverlapNorOpenPagesThatAreNotNeede
     std::map<const SDL_Texture*, int> pages;
     for (const Atlas::Place& place : places) ++pages[place.texture()];
     ASSERT_EQ(atlas.pages(), std::max<std::size_t>(pages.size(), 1)) << "step " << step;
+  }
+}
+
+TEST_F(AtlasTest, PutsThePartOfAPictureWithARingOfItsEdgePixelsAroundIt) {
+  // Every pixel its own colour, opaque.
+  const auto colour = [](int x, int y) { return Uint32(0xFF000000 | x << 12 | y); };
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] = colour(x, y);
+    }
+  }
+  // Two parts side by side on one page, so that the ring of one can't borrow the other's pixels.
+  for (const SDL_Rect& part : {SDL_Rect{3, 5, 7, 4}, SDL_Rect{20, 1, 1, 9}, SDL_Rect{11, 30, 12, 1}}) {
+    const Atlas::Place place = put_part(part);
+    ASSERT_NE(place.texture(), nullptr);
+    const SDL_Rect box = place.box(), ringed{box.x - 1, box.y - 1, box.w + 2, box.h + 2};
+    const std::vector<Uint32> shown = read(*place.texture(), ringed);
+    for (int y = -1; y <= part.h; ++y) {
+      for (int x = -1; x <= part.w; ++x) {
+        const Uint32 wanted =
+            colour(part.x + std::clamp(x, 0, part.w - 1), part.y + std::clamp(y, 0, part.h - 1));
+        ASSERT_EQ(shown[(y + 1) * ringed.w + x + 1], wanted) << part.x << ": " << x << ", " << y;
+      }
+    }
   }
 }
 
