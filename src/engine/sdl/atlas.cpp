@@ -8,21 +8,68 @@
 namespace engine::sdl {
 namespace {
 
-// The part of a picture with a ring of its edge pixels around it, row by row.
-std::vector<Uint32> ringed(const SDL_Surface& picture, const SDL_Rect& part) {
-  const std::size_t width = part.w + 2;
-  std::vector<Uint32> pixels(width * (part.h + 2));
-  for (int y = -1; y <= part.h; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
-                                        (part.y + std::clamp(y, 0, part.h - 1)) * picture.pitch) +
-        part.x;
-    Uint32* ringed_row = pixels.data() + (y + 1) * width;
-    ringed_row[0] = row[0];
-    std::copy_n(row, part.w, ringed_row + 1);
-    ringed_row[part.w + 1] = row[part.w - 1];
-  }
+// A row of the part of a picture with its first and last pixels once more at either end, for the ring above
+// or below it.
+std::vector<Uint32> ringed_row(const SDL_Surface& picture, const SDL_Rect& part, int y) {
+  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                                    (part.y + y) * picture.pitch) +
+                    part.x;
+  std::vector<Uint32> pixels(part.w + 2);
+  pixels.front() = row[0];
+  std::copy_n(row, part.w, pixels.begin() + 1);
+  pixels.back() = row[part.w - 1];
   return pixels;
+}
+
+// Uploads the part of a picture into `box` of a texture, with a ring of its edge pixels around it: the part
+// straight from the picture's rows, its first and last columns once more beside it, and the rows above and
+// below apart. A copy of the whole part with its ring would hold as much memory again for a moment.
+bool upload_ringed(SDL_Texture& texture, const SDL_Rect& box, const SDL_Surface& picture,
+                   const SDL_Rect& part) {
+  const Uint8* corner = static_cast<const Uint8*>(picture.pixels) + part.y * picture.pitch + part.x * 4;
+  const SDL_Rect inside{box.x + 1, box.y + 1, part.w, part.h}, left{box.x, box.y + 1, 1, part.h},
+      right{box.x + part.w + 1, box.y + 1, 1, part.h}, top{box.x, box.y, part.w + 2, 1},
+      bottom{box.x, box.y + part.h + 1, part.w + 2, 1};
+  const std::vector<Uint32> above = ringed_row(picture, part, 0),
+                            below = ringed_row(picture, part, part.h - 1);
+  return SDL_UpdateTexture(&texture, &inside, corner, picture.pitch) == 0 &&
+         SDL_UpdateTexture(&texture, &left, corner, picture.pitch) == 0 &&
+         SDL_UpdateTexture(&texture, &right, corner + (part.w - 1) * 4, picture.pitch) == 0 &&
+         SDL_UpdateTexture(&texture, &top, above.data(), int(above.size()) * 4) == 0 &&
+         SDL_UpdateTexture(&texture, &bottom, below.data(), int(below.size()) * 4) == 0;
+}
+
+// Takes `box` out of the largest free boxes of a page: each that it overlaps gives way to the largest boxes
+// of it on either side of `box`, but for those that lie inside another free box. A box that it doesn't
+// overlap can't lie inside one of those, as it lay inside none of the boxes that they come from.
+void take_from(std::vector<SDL_Rect>& free, const SDL_Rect& box) {
+  std::vector<SDL_Rect> sides;
+  std::erase_if(free, [&](const SDL_Rect& it) {
+    if (!SDL_HasIntersection(&it, &box)) return false;
+    const int right = box.x + box.w, bottom = box.y + box.h, its_right = it.x + it.w,
+              its_bottom = it.y + it.h;
+    if (box.x > it.x) sides.push_back({it.x, it.y, box.x - it.x, it.h});
+    if (right < its_right) sides.push_back({right, it.y, its_right - right, it.h});
+    if (box.y > it.y) sides.push_back({it.x, it.y, it.w, box.y - it.y});
+    if (bottom < its_bottom) sides.push_back({it.x, bottom, it.w, its_bottom - bottom});
+    return true;
+  });
+  const auto inside = [](const SDL_Rect& one, const SDL_Rect& other) {
+    return one.x >= other.x && one.y >= other.y && one.x + one.w <= other.x + other.w &&
+           one.y + one.h <= other.y + other.h;
+  };
+  const std::size_t untouched = free.size();
+  for (std::size_t index = 0; index < sides.size(); ++index) {
+    const SDL_Rect& side = sides[index];
+    const auto holds = [&](const SDL_Rect& other) { return inside(side, other); };
+    // Of two sides that are the same, the first stays.
+    const bool held = std::any_of(free.begin(), free.begin() + untouched, holds) ||
+                      std::any_of(sides.begin(), sides.begin() + index, holds) ||
+                      std::any_of(sides.begin() + index + 1, sides.end(), [&](const SDL_Rect& other) {
+                        return inside(side, other) && !SDL_RectEquals(&side, &other);
+                      });
+    if (!held) free.push_back(side);
+  }
 }
 
 }  // namespace
@@ -75,8 +122,7 @@ Atlas::Place Atlas::put(const SDL_Surface& picture, const SDL_Rect& part, SDL_Re
     place = find(*pages_.emplace_back(std::move(page)), size);
   }
   last_ = place->page_;
-  const std::vector<Uint32> pixels = ringed(picture, part);
-  if (SDL_UpdateTexture(place->texture(), &place->box_, pixels.data(), size.x * 4) != 0) return {};
+  if (!upload_ringed(*place->texture(), place->box_, picture, part)) return {};
   return std::move(*place);
 }
 
@@ -92,54 +138,41 @@ std::unique_ptr<Atlas::Page> Atlas::make_page(SDL_Renderer& renderer) const {
 }
 
 std::optional<Atlas::Place> Atlas::find(Page& page, SDL_Point size) {
-  // The free box that is left with the least room around the picture, and of those the highest.
+  if (std::exchange(page.stale, false)) {
+    page.free = {{0, 0, page.size.x, page.size.y}};
+    for (const SDL_Rect& box : page.used) take_from(page.free, box);
+  }
+  // The free box that leaves the least room beside the picture along its shorter side, so that the room
+  // that is left stays in boxes as large as can be, and of those the highest.
   const auto fits = [&](const SDL_Rect& box) { return box.w >= size.x && box.h >= size.y; };
   const auto best = std::ranges::min_element(page.free, {}, [&](const SDL_Rect& box) {
-    return fits(box) ? std::tuple(std::int64_t(box.w) * box.h, box.y, box.x)
-                     : std::tuple(std::numeric_limits<std::int64_t>::max(), 0, 0);
+    constexpr int kNever = std::numeric_limits<int>::max();
+    const int across = box.w - size.x, down = box.h - size.y;
+    return fits(box) ? std::tuple(std::min(across, down), std::max(across, down), box.y, box.x)
+                     : std::tuple(kNever, kNever, 0, 0);
   });
   if (best == page.free.end() || !fits(*best)) return std::nullopt;
-  const SDL_Rect box = *best;
-  page.free.erase(best);
-  // The rest of the box in two, cut along its shorter side, so that the larger part stays whole.
-  const int right = box.w - size.x, below = box.h - size.y;
-  const bool across = right < below;
-  const SDL_Rect rest[] = {{box.x + size.x, box.y, right, across ? size.y : box.h},
-                           {box.x, box.y + size.y, across ? box.w : size.x, below}};
-  for (const SDL_Rect& part : rest) {
-    if (!SDL_RectEmpty(&part)) page.free.push_back(part);
-  }
-  ++page.pictures;
-  return Place(*this, page, {box.x, box.y, size.x, size.y});
+  const SDL_Rect box{best->x, best->y, size.x, size.y};
+  take_from(page.free, box);
+  page.used.push_back(box);
+  return Place(*this, page, box);
 }
 
 void Atlas::give_back(Page& page, const SDL_Rect& box) {
-  if (--page.pictures == 0) {
-    // A page holds many pictures' worth of memory, which goes back once they have all gone.
-    if (pages_.size() > 1) {
-      if (last_ == &page) last_ = nullptr;
-      std::erase_if(pages_, [&](const std::unique_ptr<Page>& it) { return it.get() == &page; });
-    } else {
-      page.free = {{0, 0, page.size.x, page.size.y}};
-    }
+  std::erase_if(page.used, [&](const SDL_Rect& it) { return SDL_RectEquals(&it, &box); });
+  if (!page.used.empty()) {
+    // The largest free boxes around the one that is free again are found when a picture next looks for
+    // room: pictures often leave many at once, as a scene does.
+    page.stale = true;
     return;
   }
-  page.free.push_back(box);
-  // Free boxes side by side that make a box together become one, until none do.
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (auto one = page.free.begin(); one != page.free.end() && !joined; ++one) {
-      for (auto other = one + 1; other != page.free.end() && !joined; ++other) {
-        const bool beside = one->y == other->y && one->h == other->h &&
-                            (one->x + one->w == other->x || other->x + other->w == one->x);
-        const bool above = one->x == other->x && one->w == other->w &&
-                           (one->y + one->h == other->y || other->y + other->h == one->y);
-        if (!beside && !above) continue;
-        SDL_UnionRect(&*one, &*other, &*one);
-        page.free.erase(other);
-        joined = true;
-      }
-    }
+  // A page holds many pictures' worth of memory, which goes back once they have all gone.
+  if (pages_.size() > 1) {
+    if (last_ == &page) last_ = nullptr;
+    std::erase_if(pages_, [&](const std::unique_ptr<Page>& it) { return it.get() == &page; });
+  } else {
+    page.free = {{0, 0, page.size.x, page.size.y}};
+    page.stale = false;
   }
 }
 

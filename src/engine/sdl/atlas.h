@@ -63,10 +63,13 @@ class Atlas {
   struct Page {
     TextureHandle texture;
     SDL_Point size{};
-    // The boxes that no picture has, which don't overlap.
+    // The boxes of the pictures on it, with their rings.
+    std::vector<SDL_Rect> used;
+    // Every box that no picture has and that is as large as it can be: they may overlap, and each box that
+    // is free lies inside one of them, so a picture has room on the page where one of them holds it.
     std::vector<SDL_Rect> free;
-    // The places on it.
-    int pictures = 0;
+    // Whether `free` is to be found afresh from `used`, as it is once pictures have left.
+    bool stale = false;
   };
 
   // Null where it can't be made.
