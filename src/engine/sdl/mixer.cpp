@@ -100,7 +100,6 @@ class DeviceMixer : public Mixer {
  public:
   explicit DeviceMixer(std::unique_ptr<Device> device) : device_(std::move(device)) {
     Mix_AllocateChannels(kVoices);
-    decoder_ = std::thread([this] { decode(); });
   }
   ~DeviceMixer() override {
     {
@@ -108,7 +107,7 @@ class DeviceMixer : public Mixer {
       stopping_ = true;
     }
     wake_.notify_one();
-    decoder_.join();
+    if (decoder_.joinable()) decoder_.join();
   }
 
   void play_music(const Path& file, Play how) override {
@@ -127,6 +126,8 @@ class DeviceMixer : public Mixer {
     waiting->second.push_back({id, how});
     if (!is_new) return;
     queue_.push_back(file);
+    // Begun with the first effect, so that the game starts as quickly as it did without it.
+    if (!decoder_.joinable()) decoder_ = std::thread([this] { decode(); });
     wake_.notify_one();
   }
 
