@@ -3,17 +3,22 @@
 #include <array>
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <set>
 
 namespace engine {
 namespace {
 
+// Sounds are decoded on a thread of their own, which warns of those that can't be, so a line goes to the
+// sink whole, one at a time.
+std::recursive_mutex sink_mutex;
 std::function<void(const LogLine&)> current_sink;
 std::set<std::string> given_warnings;
 
 }  // namespace
 
 void set_log_sink(std::function<void(const LogLine&)> sink) {
+  const std::lock_guard lock(sink_mutex);
   current_sink = std::move(sink);
   given_warnings.clear();
 }
@@ -28,10 +33,12 @@ void log_debug(const char* format, ...) {
 }
 
 void log_tagged(const std::string& tag, const std::string& text) {
+  const std::lock_guard lock(sink_mutex);
   if (current_sink) current_sink({LogLine::Level::kDebug, tag, text});
 }
 
 void warn(const std::string& text) {
+  const std::lock_guard lock(sink_mutex);
   if (current_sink && given_warnings.insert(text).second) current_sink({LogLine::Level::kWarning, {}, text});
 }
 

@@ -14,7 +14,8 @@ struct LogLine {
   std::string text;
 };
 
-// Says where the log goes. Without a sink it goes nowhere.
+// Says where the log goes. Without a sink it goes nowhere. Any thread may write to the log, and the sink
+// hears one line at a time.
 void set_log_sink(std::function<void(const LogLine&)> sink);
 
 // Writes a debug line, formatted as by printf.

@@ -9,7 +9,11 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
   const auto [entry, is_new] = textures_.try_emplace(name);
   if (is_new) {
     const Path file = folder_ / name;
-    if (const std::optional<Size> size = read_picture_size(file)) entry->second = renderer_.load(file, *size);
+    auto size = sizes_.find(name);
+    if (size == sizes_.end()) {
+      if (const std::optional<Size> read = read_picture_size(file)) size = sizes_.emplace(name, *read).first;
+    }
+    if (size != sizes_.end()) entry->second = renderer_.load(file, size->second);
     if (!entry->second) warn("cannot load picture " + name);
   }
   return entry->second;

@@ -23,6 +23,10 @@ namespace {
 constexpr unsigned kThreads = 4;
 // Making images of pictures that are not due yet may take this long in one call.
 constexpr double kUploadMilliseconds = 2;
+// A picture of this many bytes or more takes about as long as that to upload by itself, and more where it is
+// a backdrop with a texture of its own: one that is not due yet is made only as the first of a call, and ends
+// it.
+constexpr double kLargeBytes = 512 << 10;
 
 double milliseconds_since(Uint64 start) {
   return double(SDL_GetPerformanceCounter() - start) * 1000 / double(SDL_GetPerformanceFrequency());
@@ -197,8 +201,14 @@ bool Gallery::ready_for(const Frame& frame, SDL_Renderer& renderer) {
 bool Gallery::make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_Renderer& renderer) {
   // In the order that they were asked for, which is the order that they are drawn in, so that pictures drawn
   // one after the other share a page.
-  while (!ahead_.empty() && ahead_.front()->job->done() && milliseconds_since(start) < kUploadMilliseconds) {
-    make_image(*ahead_.front(), renderer);
+  for (bool first = true;
+       !ahead_.empty() && ahead_.front()->job->done() && milliseconds_since(start) < kUploadMilliseconds;
+       first = false) {
+    Entry& entry = *ahead_.front();
+    const bool large = 4.0 * entry.size().width * entry.size().height >= kLargeBytes;
+    if (large && !first) break;
+    make_image(entry, renderer);
+    if (large) break;
   }
   return std::ranges::all_of(entries, [this](const Entry* entry) { return images_.contains(entry); });
 }

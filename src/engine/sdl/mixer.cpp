@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/log.h"
 #include "engine/null_platform.h"
@@ -72,6 +76,9 @@ class Device {
   Device() {
     const Hush hush;
     open_ = audio_ && Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0;
+    // SDL_mixer readies a decoder when it first meets its kind of file, which is here, before the effects'
+    // thread can meet one too.
+    if (open_) Mix_Init(MIX_INIT_MP3);
   }
   ~Device() {
     if (open_) Mix_CloseAudio();
@@ -85,54 +92,113 @@ class Device {
   bool open_ = false;
 };
 
+// Decoding a spoken line takes up to a few milliseconds, which the game can't spare in the tick that starts
+// it: often that of a scene coming in, with its pictures. So effects are decoded on a thread of their own, in
+// the order that they were first asked for, and one that is not decoded yet starts as soon as it is, there.
+// Everything else that SDL_mixer is told goes under one lock, from either thread.
 class DeviceMixer : public Mixer {
  public:
   explicit DeviceMixer(std::unique_ptr<Device> device) : device_(std::move(device)) {
     Mix_AllocateChannels(kVoices);
   }
+  ~DeviceMixer() override {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (decoder_.joinable()) decoder_.join();
+  }
 
   void play_music(const Path& file, Play how) override {
+    const std::lock_guard lock(mutex_);
     music_ = open_music(file);
     if (!music_ || Mix_PlayMusic(music_.get(), repeats(how)) != 0) warn_of(file);
     if (paused_) Mix_PauseMusic();
   }
 
   void play_effect(SoundId id, const Path& file, Play how) override {
-    Mix_Chunk* chunk = load(file);
-    const int voice = spare_voice();
-    if (!chunk || Mix_PlayChannel(voice, chunk, repeats(how)) < 0) return warn_of(file);
-    voices_[voice] = {id, how};
-    if (paused_) Mix_Pause(voice);
+    const std::lock_guard lock(mutex_);
+    if (const auto effect = effects_.find(file); effect != effects_.end()) {
+      return start({id, how}, file, effect->second);
+    }
+    const auto [waiting, is_new] = waiting_.try_emplace(file);
+    waiting->second.push_back({id, how});
+    if (!is_new) return;
+    queue_.push_back(file);
+    // Begun with the first effect, so that the game starts as quickly as it did without it.
+    if (!decoder_.joinable()) decoder_ = std::thread([this] { decode(); });
+    wake_.notify_one();
   }
 
   void stop_effect(SoundId id) override {
+    const std::lock_guard lock(mutex_);
+    for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
+      std::erase(waiting->second, Voice{id});
+      waiting = waiting->second.empty() ? waiting_.erase(waiting) : std::next(waiting);
+    }
     const auto voice = std::ranges::find(voices_, id, &Voice::id);
     if (id != 0 && voice != voices_.end()) Mix_HaltChannel(static_cast<int>(voice - voices_.begin()));
   }
 
-  void stop_all_effects() override { Mix_HaltChannel(-1); }
+  void stop_all_effects() override {
+    const std::lock_guard lock(mutex_);
+    waiting_.clear();
+    Mix_HaltChannel(-1);
+  }
+
   void set_music_volume(float volume) override { Mix_VolumeMusic(level(volume)); }
   void set_effects_volume(float volume) override { Mix_Volume(-1, level(volume)); }
 
   void set_paused(bool paused) override {
+    const std::lock_guard lock(mutex_);
     paused_ = paused;
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
     paused ? Mix_Pause(-1) : Mix_Resume(-1);
   }
 
  private:
-  // What one of SDL_mixer's channels was last given to play.
+  // What one of SDL_mixer's channels was last given to play, or an effect that waits for its decoding.
   struct Voice {
     SoundId id = 0;
     Play how = Play::kOnce;
+
+    bool operator==(const Voice& other) const { return id == other.id; }
   };
 
-  Mix_Chunk* load(const Path& file) {
-    if (!effects_.contains(file)) {
+  // The decoder's thread: what was stopped or let go of before its turn is not decoded at all.
+  void decode() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) break;
+      const Path file = std::move(queue_.front());
+      queue_.pop_front();
+      if (!waiting_.contains(file)) continue;
+      lock.unlock();
+      Effect effect = decode_effect(file);
+      lock.lock();
+      if (stopping_) break;
       make_room();
-      effects_[file] = decode_effect(file);
+      const Effect& kept = effects_[file] = std::move(effect);
+      // Those asked for while it was decoded too, unless they were stopped meanwhile.
+      const auto waiting = waiting_.find(file);
+      if (waiting == waiting_.end()) continue;
+      for (const Voice& voice : waiting->second) start(voice, file, kept);
+      waiting_.erase(waiting);
     }
-    return effects_[file].chunk.get();
+    lock.unlock();
+    // SDL keeps an error text for each thread, and frees it only for the threads that it started.
+    SDL_TLSCleanup();
+  }
+
+  void start(Voice wanted, const Path& file, const Effect& effect) {
+    const int voice = spare_voice();
+    if (!effect.chunk || Mix_PlayChannel(voice, effect.chunk.get(), repeats(wanted.how)) < 0) {
+      return warn_of(file);
+    }
+    voices_[voice] = wanted;
+    if (paused_) Mix_Pause(voice);
   }
 
   // Most lines are spoken once in an operation, and all of them together would outweigh the pictures.
@@ -158,10 +224,18 @@ class DeviceMixer : public Mixer {
   }
 
   std::unique_ptr<Device> device_;
+  std::mutex mutex_;
   MusicHandle music_;
+  // Decoded, or found not to play.
   std::map<Path, Effect> effects_;
   std::array<Voice, kVoices> voices_;
   bool paused_ = false;
+  // The effects that wait for their file's decoding, and the files in the order that they were asked for.
+  std::map<Path, std::vector<Voice>> waiting_;
+  std::deque<Path> queue_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::thread decoder_;
 };
 
 }  // namespace

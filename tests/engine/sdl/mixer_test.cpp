@@ -1,12 +1,17 @@
 #include "engine/sdl/mixer.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <numeric>
 #include <random>
+#include <thread>
 
 #include "engine/log.h"
 #include "engine/sdl/aac.h"
@@ -61,12 +66,61 @@ class MixerTest : public Test {
   // The next stretch of sound, past what was already being mixed.
   Wave listen(std::size_t frames = 2048) {
     constexpr std::size_t kUnderWay = 1024;
-    std::unique_lock lock(mutex_);
+    start_recording();
+    const Wave wave = recorded_until([&](const Wave& heard) { return heard.size() >= kUnderWay + frames; });
+    return {wave.begin() + kUnderWay, wave.begin() + kUnderWay + frames};
+  }
+  // All that is mixed from now on, until `enough` holds for it.
+  void start_recording() {
+    const std::lock_guard lock(mutex_);
     heard_.clear();
-    EXPECT_TRUE(
-        more_.wait_for(lock, std::chrono::seconds(60), [&] { return heard_.size() >= kUnderWay + frames; }));
-    heard_.resize(kUnderWay + frames);
-    return {heard_.begin() + kUnderWay, heard_.end()};
+  }
+  Wave recorded_until(const std::function<bool(const Wave&)>& enough) {
+    std::unique_lock lock(mutex_);
+    EXPECT_TRUE(more_.wait_for(lock, std::chrono::seconds(60), [&] { return enough(heard_); }));
+    return heard_;
+  }
+  // Until `sound` was heard and silence came after it.
+  Wave recorded_until_over(std::int64_t sound) {
+    return recorded_until([&](const Wave& heard) {
+      constexpr std::size_t kSilence = 4096;
+      return total(heard) >= sound && heard.size() > kSilence &&
+             std::all_of(heard.end() - kSilence, heard.end(), [](std::int16_t value) { return value == 0; });
+    });
+  }
+  static std::int64_t total(const Wave& wave) { return std::accumulate(wave.begin(), wave.end(), 0LL); }
+
+  // Effects start once they are decoded, on the mixer's own thread, which this waits for: until `count` of
+  // them play.
+  static void wait_for_voices(int count) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Mix_Playing(-1) != count && std::chrono::steady_clock::now() < limit)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(Mix_Playing(-1), count);
+  }
+  // A file that the mixer reads as the test writes it: all that is asked for after it waits meanwhile.
+  Path gate() {
+    const Path file = folder.path() / ("gate" + std::to_string(++gates_) + ".m4a");
+    EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
+    return file;
+  }
+  // Waits until the mixer begins to decode the gate, and gives the end that it reads from.
+  static int reading(const Path& gate) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int end = -1;
+    while ((end = open(gate.c_str(), O_WRONLY | O_NONBLOCK)) < 0 &&
+           std::chrono::steady_clock::now() < limit) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(end, 0) << gate;
+    if (end >= 0) fcntl(end, F_SETFL, 0);
+    return end;
+  }
+  // Writes a sound there, and lets the decoding end.
+  static void open_gate(int end) {
+    const std::vector<std::uint8_t> sound = contents(kSounds / "Joystick.m4a");
+    EXPECT_EQ(write(end, sound.data(), sound.size()), std::ssize(sound));
+    close(end);
   }
 
   tandoloop::test::ScratchFolder folder;
@@ -83,11 +137,13 @@ class MixerTest : public Test {
   std::mutex mutex_;
   std::condition_variable more_;
   Wave heard_;
+  int gates_ = 0;
 };
 
 TEST_F(MixerTest, PlaysManyEffectsAtOnceAndStopsThemById) {
   const Path ten = level(10);
   for (SoundId id = 1; id <= 40; ++id) mixer->play_effect(id, ten, Play::kLooped);
+  wait_for_voices(40);
   EXPECT_THAT(listen(), Each(400));
   for (const SoundId id : {0, 7, 7, 99}) mixer->stop_effect(id);
   EXPECT_THAT(listen(), Each(390));
@@ -96,9 +152,11 @@ TEST_F(MixerTest, PlaysManyEffectsAtOnceAndStopsThemById) {
 }
 
 TEST_F(MixerTest, TheIdOfAnEndedEffectStopsNothing) {
+  start_recording();
   mixer->play_effect(1, level(10), Play::kOnce);
-  listen();
+  recorded_until_over(10 * 100);
   mixer->play_effect(2, level(20), Play::kLooped);
+  wait_for_voices(1);
   mixer->stop_effect(1);
   EXPECT_THAT(listen(), Each(20));
 }
@@ -111,6 +169,8 @@ TEST_F(MixerTest, AFloodOfEffectsNeitherSilencesALoopNorShutsOutTheNewest) {
   for (SoundId id = 2; id < 200; ++id) mixer->play_effect(id, silence, Play::kOnce);
   mixer->play_effect(200, level(7), Play::kLooped);
   mixer->set_paused(false);
+  // The newest is decoded last.
+  recorded_until([](const Wave& heard) { return std::ranges::find(heard, 1007) != heard.end(); });
   EXPECT_THAT(listen(), Each(1007));
 }
 
@@ -119,12 +179,14 @@ TEST_F(MixerTest, VolumesAndPauseHoldForWhatPlaysAndWhatComes) {
   mixer->play_effect(1, level(100), Play::kLooped);
   mixer->set_effects_volume(0.5);
   mixer->play_effect(2, level(20), Play::kLooped);
+  wait_for_voices(2);
   EXPECT_THAT(listen(), Each(1060));
 
   mixer->set_paused(true);
   mixer->set_music_volume(0.5);
   mixer->play_music(level(4000), Play::kLooped);
   mixer->play_effect(3, level(8), Play::kLooped);
+  wait_for_voices(3);
   EXPECT_THAT(listen(), Each(0));
   mixer->set_paused(false);
   EXPECT_THAT(listen(), Each(2064));
@@ -133,6 +195,7 @@ TEST_F(MixerTest, VolumesAndPauseHoldForWhatPlaysAndWhatComes) {
 TEST_F(MixerTest, TheJoystickLoopsWithoutItsEncodersPadding) {
   constexpr int kLength = 48 * 1024;
   mixer->play_effect(1, kSounds / "Joystick.m4a", Play::kLooped);
+  wait_for_voices(1);
   const Wave wave = listen(2 * kLength);
   EXPECT_GT(std::ranges::max(wave), 1000);
   EXPECT_TRUE(std::equal(wave.begin(), wave.begin() + kLength, wave.begin() + kLength));
@@ -142,6 +205,7 @@ TEST_F(MixerTest, EverySoundOfTheGamePlays) {
   SoundId id = 0;
   for (const Path& file : std::filesystem::directory_iterator(kSounds)) {
     mixer->play_effect(++id, file, Play::kLooped);
+    wait_for_voices(1);
     EXPECT_GT(std::ranges::max(listen(22050)), 100) << file;
     mixer->stop_effect(id);
   }
@@ -156,13 +220,61 @@ TEST_F(MixerTest, ADamagedFileCostsOneWarningAndNoOtherSound) {
   std::ofstream(folder.path() / "noise.mp3") << std::string(5000, 'x');
   std::ofstream(folder.path() / "empty.m4a");
   mixer->play_effect(1, level(10), Play::kLooped);
+  SoundId id = 1;
   for (const char* name : {"noise.mp3", "empty.m4a", "missing.m4a", "noise.mp3"}) {
-    mixer->play_effect(2, folder.path() / name, Play::kLooped);
+    mixer->play_effect(++id, folder.path() / name, Play::kLooped);
     mixer->play_music(folder.path() / name, Play::kLooped);
   }
-  EXPECT_THAT(listen(), Each(10));
+  // Decoded after the others, and so heard once they have all been tried.
+  mixer->play_effect(++id, level(20), Play::kLooped);
+  wait_for_voices(2);
+  EXPECT_THAT(listen(), Each(30));
   EXPECT_THAT(warnings, ElementsAre("cannot load sound noise.mp3", "cannot load sound empty.m4a",
                                     "cannot load sound missing.m4a"));
+}
+
+// However long an effect waits for its decoding, each start is heard once and whole, and one stopped
+// meanwhile not at all.
+TEST_F(MixerTest, AnEffectThatWaitsForItsDecodingIsHeardOnceAndWholeUnlessStopped) {
+  constexpr std::uint32_t kFrames = 3000;
+  const Path waits = gate(), five = level(5, kFrames), seven = level(7, kFrames);
+  mixer->play_effect(1, waits, Play::kLooped);
+  const int end = reading(waits);
+  mixer->play_effect(2, five, Play::kOnce);
+  mixer->play_effect(3, five, Play::kOnce);
+  mixer->play_effect(4, seven, Play::kOnce);
+  mixer->stop_effect(3);
+  mixer->stop_effect(1);
+  mixer->play_effect(5, five, Play::kOnce);
+  start_recording();
+  open_gate(end);
+  EXPECT_EQ(total(recorded_until_over((5 + 7 + 5) * kFrames)), (5 + 7 + 5) * kFrames);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// As when the scene that started them goes, or the game ends.
+TEST_F(MixerTest, EffectsThatWaitForTheirDecodingGoWithAllTheOthersAndWithTheMixer) {
+  const Path waits = gate();
+  mixer->play_effect(1, waits, Play::kLooped);
+  open_gate([&, end = reading(waits)] {
+    mixer->play_effect(2, level(10), Play::kLooped);
+    mixer->stop_all_effects();
+    mixer->play_effect(3, level(20), Play::kLooped);
+    return end;
+  }());
+  wait_for_voices(1);
+  EXPECT_THAT(listen(), Each(20));
+
+  // The mixer waits for the decoding that is under way, and starts nothing more.
+  const Path last = gate();
+  mixer->play_effect(4, last, Play::kLooped);
+  mixer->play_effect(5, level(30), Play::kLooped);
+  std::thread later([end = reading(last)] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    open_gate(end);
+  });
+  mixer.reset();
+  later.join();
 }
 
 TEST(M4a, DamageIsRefusedOrDecodedWithinBounds) {
