@@ -1,9 +1,5 @@
 #include "engine/sdl/gallery.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -161,14 +157,7 @@ class Gallery::Entry : public Texture {
   Gallery& gallery_;
 };
 
-Gallery::Gallery() : decoder_(std::make_unique<Decoder>()) {
-#ifdef __GLIBC__
-  // A decoded picture is large and lives until its texture is made. glibc maps such blocks apart and unmaps
-  // them when they are freed, but once some have been freed it raises that threshold to their size and keeps
-  // the next ones in its heaps, whose freed room stays in the process's memory. A threshold set here stays.
-  mallopt(M_MMAP_THRESHOLD, 128 << 10);
-#endif
-}
+Gallery::Gallery() : decoder_(std::make_unique<Decoder>()) {}
 
 Gallery::~Gallery() = default;
 

@@ -46,15 +46,15 @@ std::string file_url(const Path& file) {
 }  // namespace
 
 // Every scene frees and takes megabytes of pixels, on several threads. Left to itself, glibc would keep a
-// heap for each thread. The largest blocks, as a backdrop's pixels or a texture that pictures share, have
-// pages of their own, which go back to the system when they die: in the heap, smaller pictures would break
-// up the room that they leave, and the heap would only grow.
+// heap for each thread. Blocks of 128 KiB and more, as a decoded picture's pixels or a texture that pictures
+// share, have pages of their own, which go back to the system when they die: in the heap, smaller blocks
+// would break up the room that they leave, which would stay in the process's memory, and the heap would only
+// grow. A decoded picture lives only until its texture is made.
 Machine::OneHeap::OneHeap() {
 #ifdef M_ARENA_MAX
-  constexpr int kLargeBlock = 2 << 20;
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
 
