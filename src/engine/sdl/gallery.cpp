@@ -22,7 +22,7 @@ constexpr double kUploadMilliseconds = 2;
 // A picture of this many bytes or more takes about as long as that to upload by itself, and more where it is
 // a backdrop with a texture of its own: one that is not due yet is made only as the first of a call, and ends
 // it.
-constexpr double kLargeBytes = 512 << 10;
+constexpr std::ptrdiff_t kLargeBytes = 512 << 10;
 
 double milliseconds_since(Uint64 start) {
   return double(SDL_GetPerformanceCounter() - start) * 1000 / double(SDL_GetPerformanceFrequency());

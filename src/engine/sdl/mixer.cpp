@@ -147,8 +147,14 @@ class DeviceMixer : public Mixer {
     Mix_HaltChannel(-1);
   }
 
-  void set_music_volume(float volume) override { Mix_VolumeMusic(level(volume)); }
-  void set_effects_volume(float volume) override { Mix_Volume(-1, level(volume)); }
+  void set_music_volume(float volume) override {
+    const std::lock_guard lock(mutex_);
+    Mix_VolumeMusic(level(volume));
+  }
+  void set_effects_volume(float volume) override {
+    const std::lock_guard lock(mutex_);
+    Mix_Volume(-1, level(volume));
+  }
 
   void set_paused(bool paused) override {
     const std::lock_guard lock(mutex_);
