@@ -137,7 +137,13 @@ std::unique_ptr<Atlas::Page> Atlas::make_page(SDL_Renderer& renderer) const {
   return page;
 }
 
-std::optional<Atlas::Place> Atlas::find(Page& page, SDL_Point size) {
+bool Atlas::opens_page_for(SDL_Point size, SDL_Renderer& renderer) {
+  const SDL_Point ringed{size.x + 2, size.y + 2}, page = page_for(renderer);
+  return size.x > 0 && size.y > 0 && ringed.x <= page.x && ringed.y <= page.y &&
+         std::ranges::none_of(pages_, [&](const auto& it) { return best_for(*it, ringed).has_value(); });
+}
+
+std::optional<SDL_Rect> Atlas::best_for(Page& page, SDL_Point size) {
   if (std::exchange(page.stale, false)) {
     page.free = {{0, 0, page.size.x, page.size.y}};
     for (const SDL_Rect& box : page.used) take_from(page.free, box);
@@ -152,6 +158,12 @@ std::optional<Atlas::Place> Atlas::find(Page& page, SDL_Point size) {
                      : std::tuple(kNever, kNever, 0, 0);
   });
   if (best == page.free.end() || !fits(*best)) return std::nullopt;
+  return *best;
+}
+
+std::optional<Atlas::Place> Atlas::find(Page& page, SDL_Point size) {
+  const std::optional<SDL_Rect> best = best_for(page, size);
+  if (!best) return std::nullopt;
   const SDL_Rect box{best->x, best->y, size.x, size.y};
   take_from(page.free, box);
   page.used.push_back(box);

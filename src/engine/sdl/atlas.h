@@ -13,8 +13,11 @@ class Atlas {
   struct Page;
 
  public:
-  // The width and height of a page, in pixels, where the renderer takes textures so large.
-  static constexpr SDL_Point kPage{2048, 1024};
+  // The width and height of a page, in pixels, where the renderer takes textures so large. A page's memory is
+  // all new when it is made, and without a graphics card making one of this size takes about 4 ms, as long
+  // as a busy frame takes to draw; one twice as large would take twice as long, for a call to draw saved here
+  // and there.
+  static constexpr SDL_Point kPage{1024, 1024};
   // Those of the pages that `renderer` makes.
   static SDL_Point page_for(SDL_Renderer& renderer);
 
@@ -50,6 +53,8 @@ class Atlas {
   // be made, the place has no texture.
   Place put(const SDL_Surface& picture, const SDL_Rect& part, SDL_Renderer& renderer,
             const SDL_Texture* near = nullptr);
+  // Whether a picture of `size` would open a page: it fits a page, and no page has room for it.
+  bool opens_page_for(SDL_Point size, SDL_Renderer& renderer);
   // The pages that there are. A page that its pictures leave is let go of, but for the last one, which stays
   // for others to take their room.
   std::size_t pages() const { return pages_.size(); }
@@ -74,6 +79,8 @@ class Atlas {
 
   // Null where it can't be made.
   std::unique_ptr<Page> make_page(SDL_Renderer& renderer) const;
+  // The free box of the page that suits a box of `size` best, if any holds it.
+  std::optional<SDL_Rect> best_for(Page& page, SDL_Point size);
   std::optional<Place> find(Page& page, SDL_Point size);
   void give_back(Page& page, const SDL_Rect& box);
 

@@ -17,12 +17,15 @@ namespace {
 
 // The decoders' threads. More would only take turns with Mesa's, which draw.
 constexpr unsigned kThreads = 4;
-// Making images of pictures that are not due yet may take this long in one call.
+// Making images of pictures that are not due yet may take this long in a frame.
 constexpr double kUploadMilliseconds = 2;
 // A picture of this many bytes or more takes about as long as that to upload by itself, and more where it is
-// a backdrop with a texture of its own: one that is not due yet is made only as the first of a call, and ends
-// it.
+// a backdrop with a texture of its own; so does one that opens a page, whose memory is all new. Of those that
+// are not due yet, a frame makes one, and that first.
 constexpr std::ptrdiff_t kLargeBytes = 512 << 10;
+// A frame's time at sixty frames a second. A caller that asks whether a frame is ready that long after the
+// last frame began, with none drawn since, waits for its pictures rather than draws: it begins another.
+constexpr double kFrameMilliseconds = 1000.0 / 60;
 
 double milliseconds_since(Uint64 start) {
   return double(SDL_GetPerformanceCounter() - start) * 1000 / double(SDL_GetPerformanceFrequency());
@@ -166,18 +169,22 @@ std::unique_ptr<Texture> Gallery::add(const Path& file, Size size) {
 }
 
 int Gallery::prepare(const Frame& frame, SDL_Renderer& renderer) {
+  const Uint64 start = SDL_GetPerformanceCounter();
   const std::vector<Entry*> entries = newcomers(frame);
   // This thread decodes too, where the decoders haven't come to a picture yet.
   for (Entry* entry : entries) {
     if (!entry->job) entry->job = decoder_->decode(entry->file);
   }
   for (Entry* entry : entries) make_image(*entry, renderer);
-  make_ready({}, SDL_GetPerformanceCounter(), renderer);
+  make_ready({}, start, renderer);
+  // The frame is drawn: the next one has all of its time for pictures ahead.
+  frame_ = {};
   return static_cast<int>(entries.size());
 }
 
 bool Gallery::ready_for(const Frame& frame, SDL_Renderer& renderer) {
   const Uint64 start = SDL_GetPerformanceCounter();
+  if (frame_.began && milliseconds_since(frame_.began) > kFrameMilliseconds) frame_ = {};
   const std::vector<Entry*> entries = newcomers(frame);
   for (Entry* entry : entries) {
     if (entry->job) continue;
@@ -188,18 +195,26 @@ bool Gallery::ready_for(const Frame& frame, SDL_Renderer& renderer) {
 }
 
 bool Gallery::make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_Renderer& renderer) {
+  if (!frame_.began) frame_.began = start;
   // In the order that they were asked for, which is the order that they are drawn in, so that pictures drawn
   // one after the other share a page.
-  for (bool first = true;
-       !ahead_.empty() && ahead_.front()->job->done() && milliseconds_since(start) < kUploadMilliseconds;
-       first = false) {
+  const auto spent = [&] { return frame_.spent + milliseconds_since(start); };
+  while (!frame_.made_large && !ahead_.empty() && ahead_.front()->job->done() &&
+         spent() < kUploadMilliseconds) {
     Entry& entry = *ahead_.front();
-    const bool large = 4.0 * entry.size().width * entry.size().height >= kLargeBytes;
-    if (large && !first) break;
+    const bool large = is_large(entry, renderer);
+    if (large && frame_.made_any) break;
     make_image(entry, renderer);
-    if (large) break;
+    frame_.made_any = true;
+    frame_.made_large = large;
   }
+  frame_.spent = spent();
   return std::ranges::all_of(entries, [this](const Entry* entry) { return images_.contains(entry); });
+}
+
+bool Gallery::is_large(const Entry& entry, SDL_Renderer& renderer) {
+  const SDL_Point size{int(entry.size().width), int(entry.size().height)};
+  return 4 * std::ptrdiff_t(size.x) * size.y >= kLargeBytes || atlas_.opens_page_for(size, renderer);
 }
 
 std::vector<Gallery::Entry*> Gallery::newcomers(const Frame& frame) const {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <random>
 
 #include "engine/sdl/picture.h"
 #include "support/scratch_folder.h"
@@ -363,6 +364,54 @@ TEST_P(RendererTest, MakesThePicturesOfAFrameToComeBetweenFrames) {
   }
   renderer->present(coming);
   EXPECT_EQ(dynamic_cast<WindowRenderer&>(*renderer).last_frame().pictures, 0);
+}
+
+// Making an image of a large picture, or of one that opens a page, takes a frame's share by itself.
+TEST_P(RendererTest, MakesOneLargePictureAheadInAFrameAndThatFirst) {
+  // A picture taller than a page, of noise that takes some milliseconds to decode, goes first, so that the
+  // first call finds nothing decoded: it counts as large, and opens no page.
+  const SurfaceHandle noise(SDL_CreateRGBSurfaceWithFormat(0, 400, 1100, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::mt19937 random(3);
+  auto* pixel = static_cast<Uint32*>(noise->pixels);
+  std::generate_n(pixel, noise->h * noise->pitch / 4, [&] { return Uint32(random()) | 0xff000000; });
+  ASSERT_TRUE(write_png(*noise, folder.path() / "noise.png"));
+  const struct {
+    const char* what;
+    int side;
+    // Until the frame is ready, whether frames are drawn in between or the calls are a frame's time apart.
+    int calls;
+  } cases[] = {{"then three large pictures", 400, 4}, {"then the picture that opens a page, and two", 40, 3}};
+  for (const auto& [what, side, calls] : cases) {
+    SCOPED_TRACE(what);
+    for (const bool drawn : {true, false}) {
+      const std::unique_ptr<Renderer> fresh = make_off_screen_renderer(kSize);
+      std::vector<std::unique_ptr<Texture>> pictures;
+      Frame coming{kSize};
+      coming.passes.push_back(Pass{Rect::of(kSize)});
+      const auto show = [&](const Path& file, Size size) {
+        pictures.push_back(fresh->load(file, size));
+        coming.passes.back().add({pictures.back().get()}, Rect::of(size), {});
+      };
+      show(folder.path() / "noise.png", {400, 1100});
+      for (const Uint32 color : {kRed, kGreen, kBlue}) {
+        const SurfaceHandle surface(
+            SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(surface.get(), nullptr, color);
+        const Path file = folder.path() / ("picture" + std::to_string(pictures.size()) + ".png");
+        ASSERT_TRUE(write_png(*surface, file));
+        show(file, {float(side), float(side)});
+      }
+      ASSERT_FALSE(fresh->ready_for(coming));
+      // Long enough for the pictures to be decoded, and for the frame to end.
+      SDL_Delay(500);
+      int asked = 1;
+      for (; asked < 10 && !fresh->ready_for(coming); ++asked) {
+        if (drawn) fresh->present(Frame{kSize});
+        if (!drawn) SDL_Delay(20);
+      }
+      EXPECT_EQ(asked, calls) << (drawn ? "drawn" : "not drawn");
+    }
+  }
 }
 
 TEST_P(RendererTest, KeepsItsTexturesThroughALostContext) {
