@@ -13,11 +13,8 @@ class Atlas {
   struct Page;
 
  public:
-  // The width and height of a page, in pixels, where the renderer takes textures so large. A page's memory is
-  // all new when it is made, and without a graphics card making one of this size takes about 4 ms, as long
-  // as a busy frame takes to draw; one twice as large would take twice as long, for a call to draw saved here
-  // and there.
-  static constexpr SDL_Point kPage{1024, 1024};
+  // The width and height of a page, in pixels, where the renderer takes textures so large.
+  static constexpr SDL_Point kPage{2048, 1024};
   // Those of the pages that `renderer` makes.
   static SDL_Point page_for(SDL_Renderer& renderer);
 

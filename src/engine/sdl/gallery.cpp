@@ -17,12 +17,14 @@ namespace {
 
 // The decoders' threads. More would only take turns with Mesa's, which draw.
 constexpr unsigned kThreads = 4;
-// Making images of pictures that are not due yet may take this long in a frame.
-constexpr double kUploadMilliseconds = 2;
-// A picture of this many bytes or more takes about as long as that to upload by itself, and more where it is
-// a backdrop with a texture of its own; so does one that opens a page, whose memory is all new. Of those that
-// are not due yet, a frame makes one, and that first.
-constexpr std::ptrdiff_t kLargeBytes = 512 << 10;
+// Making images of pictures that are not due yet may take this long in a frame, by what they are expected to
+// cost. The first that a frame makes ahead is made whatever it costs.
+constexpr double kUploadMilliseconds = 4;
+// What making an image costs without a graphics card, in milliseconds a MiB: of the picture's pixels, which
+// are copied, and of the new memory of a texture of its own or of a page that it opens, which is faulted in
+// and cleared at about the same cost. Measured: a page of 2048 by 1024 in 7.5 ms, a backdrop of 768 by 1024
+// with a texture of its own in 4 to 6 ms, the same on a page in 2 to 2.5 ms.
+constexpr double kMillisecondsPerMebibyte = 1;
 // A frame's time at sixty frames a second. A caller that asks whether a frame is ready that long after the
 // last frame began, with none drawn since, waits for its pictures rather than draws: it begins another.
 constexpr double kFrameMilliseconds = 1000.0 / 60;
@@ -169,21 +171,23 @@ std::unique_ptr<Texture> Gallery::add(const Path& file, Size size) {
 }
 
 int Gallery::prepare(const Frame& frame, SDL_Renderer& renderer) {
-  const Uint64 start = SDL_GetPerformanceCounter();
   const std::vector<Entry*> entries = newcomers(frame);
   // This thread decodes too, where the decoders haven't come to a picture yet.
   for (Entry* entry : entries) {
     if (!entry->job) entry->job = decoder_->decode(entry->file);
   }
-  for (Entry* entry : entries) make_image(*entry, renderer);
-  make_ready({}, start, renderer);
+  for (Entry* entry : entries) {
+    frame_.spent += cost_of(*entry, renderer);
+    make_image(*entry, renderer);
+  }
+  frame_.made_any = frame_.made_any || !entries.empty();
+  make_ready({}, renderer);
   // The frame is drawn: the next one has all of its time for pictures ahead.
   frame_ = {};
   return static_cast<int>(entries.size());
 }
 
 bool Gallery::ready_for(const Frame& frame, SDL_Renderer& renderer) {
-  const Uint64 start = SDL_GetPerformanceCounter();
   if (frame_.began && milliseconds_since(frame_.began) > kFrameMilliseconds) frame_ = {};
   const std::vector<Entry*> entries = newcomers(frame);
   for (Entry* entry : entries) {
@@ -191,30 +195,30 @@ bool Gallery::ready_for(const Frame& frame, SDL_Renderer& renderer) {
     entry->job = decoder_->decode(entry->file);
     ahead_.push_back(entry);
   }
-  return make_ready(entries, start, renderer);
+  return make_ready(entries, renderer);
 }
 
-bool Gallery::make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_Renderer& renderer) {
-  if (!frame_.began) frame_.began = start;
+bool Gallery::make_ready(const std::vector<Entry*>& entries, SDL_Renderer& renderer) {
+  if (!frame_.began) frame_.began = SDL_GetPerformanceCounter();
   // In the order that they were asked for, which is the order that they are drawn in, so that pictures drawn
   // one after the other share a page.
-  const auto spent = [&] { return frame_.spent + milliseconds_since(start); };
-  while (!frame_.made_large && !ahead_.empty() && ahead_.front()->job->done() &&
-         spent() < kUploadMilliseconds) {
+  while (!ahead_.empty() && ahead_.front()->job->done()) {
     Entry& entry = *ahead_.front();
-    const bool large = is_large(entry, renderer);
-    if (large && frame_.made_any) break;
+    const double cost = cost_of(entry, renderer);
+    if (frame_.made_any && frame_.spent + cost > kUploadMilliseconds) break;
     make_image(entry, renderer);
+    frame_.spent += cost;
     frame_.made_any = true;
-    frame_.made_large = large;
   }
-  frame_.spent = spent();
   return std::ranges::all_of(entries, [this](const Entry* entry) { return images_.contains(entry); });
 }
 
-bool Gallery::is_large(const Entry& entry, SDL_Renderer& renderer) {
-  const SDL_Point size{int(entry.size().width), int(entry.size().height)};
-  return 4 * std::ptrdiff_t(size.x) * size.y >= kLargeBytes || atlas_.opens_page_for(size, renderer);
+double Gallery::cost_of(const Entry& entry, SDL_Renderer& renderer) {
+  const SDL_Point size{int(entry.size().width), int(entry.size().height)}, page = Atlas::page_for(renderer);
+  const auto mebibytes = [](SDL_Point pixels) { return 4.0 * pixels.x * pixels.y / (1 << 20); };
+  const bool own = size.x + 2 > page.x || size.y + 2 > page.y;
+  const double made = own ? mebibytes(size) : atlas_.opens_page_for(size, renderer) ? mebibytes(page) : 0;
+  return kMillisecondsPerMebibyte * (mebibytes(size) + made);
 }
 
 std::vector<Gallery::Entry*> Gallery::newcomers(const Frame& frame) const {

@@ -35,11 +35,11 @@ class Gallery {
   // The texture must die before the gallery.
   std::unique_ptr<Texture> add(const Path& file, Size size);
   // Makes an image of every picture in `frame` that has none yet, and says how many it made. Then, with what
-  // is left of the frame's time for pictures ahead, of those that were asked for ahead and are decoded by
-  // now. It ends the frame.
+  // is left of the frame's time for pictures, of those that were asked for ahead and are decoded by now. It
+  // ends the frame.
   int prepare(const Frame& frame, SDL_Renderer& renderer);
   // Whether every picture in `frame` has an image. Has the others decoded on other threads, and makes images
-  // of those that are decoded by now: in a frame, for two milliseconds, and of a large picture one, first.
+  // of those that are decoded by now, as many as a frame has time for: four milliseconds' worth, or one.
   bool ready_for(const Frame& frame, SDL_Renderer& renderer);
   // The image for a texture of a prepared frame.
   const Image& operator[](const Texture& texture) const { return images_.at(&texture); }
@@ -62,11 +62,11 @@ class Gallery {
   void make_image(Entry& entry, SDL_Renderer& renderer);
   // Puts the picture on the page of `near` where there is room.
   Image upload(Pixels pixels, SDL_Texture* near, SDL_Renderer& renderer);
-  // Makes images of the pictures that are decoded by now while the frame has time for them, counted from
-  // `start` on, and says whether `entries` all have theirs.
-  bool make_ready(const std::vector<Entry*>& entries, Uint64 start, SDL_Renderer& renderer);
-  // Whether making the picture's image takes about as long as a frame may spend on pictures ahead, or more.
-  bool is_large(const Entry& entry, SDL_Renderer& renderer);
+  // Makes images of the pictures that are decoded by now while the frame has time for them, and says whether
+  // `entries` all have theirs.
+  bool make_ready(const std::vector<Entry*>& entries, SDL_Renderer& renderer);
+  // The milliseconds that making the picture's image is expected to take.
+  double cost_of(const Entry& entry, SDL_Renderer& renderer);
 
   // Before the images, whose places on its pages go back to it.
   Atlas atlas_;
@@ -74,12 +74,12 @@ class Gallery {
   // Those being decoded ahead of their frame, in the order that they were asked for.
   std::vector<Entry*> ahead_;
   std::unique_ptr<Decoder> decoder_;
-  // What the frame to be drawn next has spent on pictures ahead: since when, how long, and whether it made
-  // any or a large one.
+  // What the frame to be drawn next has spent on pictures: since when, the milliseconds that they were
+  // expected to take, and whether it made any.
   struct {
     Uint64 began = 0;
     double spent = 0;
-    bool made_any = false, made_large = false;
+    bool made_any = false;
   } frame_;
   std::uint64_t losses_ = 0;
 };

@@ -366,22 +366,30 @@ TEST_P(RendererTest, MakesThePicturesOfAFrameToComeBetweenFrames) {
   EXPECT_EQ(dynamic_cast<WindowRenderer&>(*renderer).last_frame().pictures, 0);
 }
 
-// Making an image of a large picture, or of one that opens a page, takes a frame's share by itself.
-TEST_P(RendererTest, MakesOneLargePictureAheadInAFrameAndThatFirst) {
-  // A picture taller than a page, of noise that takes some milliseconds to decode, goes first, so that the
-  // first call finds nothing decoded: it counts as large, and opens no page.
-  const SurfaceHandle noise(SDL_CreateRGBSurfaceWithFormat(0, 400, 1100, 32, SDL_PIXELFORMAT_ARGB8888));
+// A frame makes pictures ahead by what they are expected to cost: four milliseconds' worth at one MiB a
+// millisecond, counting the new memory of a page that a picture opens or of a texture of its own; and the
+// first whatever it costs.
+TEST_P(RendererTest, MakesAsManyPicturesAheadAsAFrameHasTimeFor) {
+  // A picture taller than a page, of noise that takes tens of milliseconds to decode, goes first, so that the
+  // first call finds nothing decoded. It has a texture of its own, and takes the first frame.
+  const SurfaceHandle noise(SDL_CreateRGBSurfaceWithFormat(0, 600, 1100, 32, SDL_PIXELFORMAT_ARGB8888));
   std::mt19937 random(3);
   auto* pixel = static_cast<Uint32*>(noise->pixels);
   std::generate_n(pixel, noise->h * noise->pitch / 4, [&] { return Uint32(random()) | 0xff000000; });
   ASSERT_TRUE(write_png(*noise, folder.path() / "noise.png"));
   const struct {
     const char* what;
-    int side;
-    // Until the frame is ready, whether frames are drawn in between or the calls are a frame's time apart.
+    // The sides of the square pictures after it.
+    std::vector<int> sides;
+    // Until the frame is ready, whether frames are drawn in between or not.
     int calls;
-  } cases[] = {{"then three large pictures", 400, 4}, {"then the picture that opens a page, and two", 40, 3}};
-  for (const auto& [what, side, calls] : cases) {
+  } cases[] = {
+      // The first opens a page of 8 MiB: it takes the second frame, and the others the third.
+      {"a picture that opens a page, and two", {40, 40, 40}, 3},
+      // Six of 0.61 MiB are 3.7 ms, seven 4.3.
+      {"a picture that opens a page, and seven of 400 by 400", {40, 400, 400, 400, 400, 400, 400, 400}, 4},
+  };
+  for (const auto& [what, sides, calls] : cases) {
     SCOPED_TRACE(what);
     for (const bool drawn : {true, false}) {
       const std::unique_ptr<Renderer> fresh = make_off_screen_renderer(kSize);
@@ -392,11 +400,11 @@ TEST_P(RendererTest, MakesOneLargePictureAheadInAFrameAndThatFirst) {
         pictures.push_back(fresh->load(file, size));
         coming.passes.back().add({pictures.back().get()}, Rect::of(size), {});
       };
-      show(folder.path() / "noise.png", {400, 1100});
-      for (const Uint32 color : {kRed, kGreen, kBlue}) {
+      show(folder.path() / "noise.png", {600, 1100});
+      for (const int side : sides) {
         const SurfaceHandle surface(
             SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
-        SDL_FillRect(surface.get(), nullptr, color);
+        SDL_FillRect(surface.get(), nullptr, kBlue);
         const Path file = folder.path() / ("picture" + std::to_string(pictures.size()) + ".png");
         ASSERT_TRUE(write_png(*surface, file));
         show(file, {float(side), float(side)});
@@ -407,7 +415,8 @@ TEST_P(RendererTest, MakesOneLargePictureAheadInAFrameAndThatFirst) {
       int asked = 1;
       for (; asked < 10 && !fresh->ready_for(coming); ++asked) {
         if (drawn) fresh->present(Frame{kSize});
-        if (!drawn) SDL_Delay(20);
+        // Time for the decoders to go on with the pictures that waited for memory, and a frame's time.
+        SDL_Delay(50);
       }
       EXPECT_EQ(asked, calls) << (drawn ? "drawn" : "not drawn");
     }
