@@ -106,8 +106,8 @@ void Atlas::Place::leave() {
 
 Atlas::Place Atlas::put(const SDL_Surface& picture, const SDL_Rect& part, SDL_Renderer& renderer,
                         const SDL_Texture* near) {
-  const SDL_Point size{part.w + 2, part.h + 2}, page_size = page_for(renderer);
-  if (part.w <= 0 || part.h <= 0 || size.x > page_size.x || size.y > page_size.y) return {};
+  if (!fits_page({part.w, part.h}, renderer)) return {};
+  const SDL_Point size{part.w + 2, part.h + 2};
   // On the page that is asked for, or else on that of the picture put before, where there is room: pictures
   // are made in the order that they are drawn, and those on one page go in one call.
   std::optional<Place> place;
@@ -137,9 +137,14 @@ std::unique_ptr<Atlas::Page> Atlas::make_page(SDL_Renderer& renderer) const {
   return page;
 }
 
+bool Atlas::fits_page(SDL_Point size, SDL_Renderer& renderer) {
+  const SDL_Point page = page_for(renderer);
+  return size.x > 0 && size.y > 0 && size.x + 2 <= page.x && size.y + 2 <= page.y;
+}
+
 bool Atlas::opens_page_for(SDL_Point size, SDL_Renderer& renderer) {
-  const SDL_Point ringed{size.x + 2, size.y + 2}, page = page_for(renderer);
-  return size.x > 0 && size.y > 0 && ringed.x <= page.x && ringed.y <= page.y &&
+  const SDL_Point ringed{size.x + 2, size.y + 2};
+  return fits_page(size, renderer) &&
          std::ranges::none_of(pages_, [&](const auto& it) { return best_for(*it, ringed).has_value(); });
 }
 

@@ -50,6 +50,8 @@ class Atlas {
   // be made, the place has no texture.
   Place put(const SDL_Surface& picture, const SDL_Rect& part, SDL_Renderer& renderer,
             const SDL_Texture* near = nullptr);
+  // Whether a picture of `size` fits on a page, with its ring; one that doesn't has no place.
+  static bool fits_page(SDL_Point size, SDL_Renderer& renderer);
   // Whether a picture of `size` would open a page: it fits a page, and no page has room for it.
   bool opens_page_for(SDL_Point size, SDL_Renderer& renderer);
   // The pages that there are. A page that its pictures leave is let go of, but for the last one, which stays

@@ -216,8 +216,9 @@ bool Gallery::make_ready(const std::vector<Entry*>& entries, SDL_Renderer& rende
 double Gallery::cost_of(const Entry& entry, SDL_Renderer& renderer) {
   const SDL_Point size{int(entry.size().width), int(entry.size().height)}, page = Atlas::page_for(renderer);
   const auto mebibytes = [](SDL_Point pixels) { return 4.0 * pixels.x * pixels.y / (1 << 20); };
-  const bool own = size.x + 2 > page.x || size.y + 2 > page.y;
-  const double made = own ? mebibytes(size) : atlas_.opens_page_for(size, renderer) ? mebibytes(page) : 0;
+  const double made = !Atlas::fits_page(size, renderer)       ? mebibytes(size)
+                      : atlas_.opens_page_for(size, renderer) ? mebibytes(page)
+                                                              : 0;
   return kMillisecondsPerMebibyte * (mebibytes(size) + made);
 }
 
