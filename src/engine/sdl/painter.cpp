@@ -95,6 +95,57 @@ double area_within(const std::array<SDL_Vertex, 4>& corners, const SDL_Rect& cli
   return std::abs(across_x * down_y - across_y * down_x) * width * height / box;
 }
 
+// The pixels that lie whole inside an upright piece and inside `clip`: those that the piece paints, whichever
+// way its edges are rounded.
+SDL_Rect pixels_inside(const std::array<SDL_Vertex, 4>& corners, const SDL_Rect& clip) {
+  const auto [left, right] = std::minmax(corners[0].position.x, corners[2].position.x);
+  const auto [top, bottom] = std::minmax(corners[0].position.y, corners[2].position.y);
+  const int x = int(std::ceil(left)), y = int(std::ceil(top));
+  const SDL_Rect inside{x, y, int(std::floor(right)) - x, int(std::floor(bottom)) - y};
+  SDL_Rect both{};
+  return SDL_IntersectRect(&inside, &clip, &both) ? both : SDL_Rect{};
+}
+
+// A box of pixels without the largest of the `covered` boxes, as rectangles row by row. Those past the
+// largest few cover little more and would cut the rest into many more rectangles.
+std::vector<SDL_Rect> uncovered(const SDL_Rect& box, std::vector<SDL_Rect> covered) {
+  constexpr std::size_t kMostCovers = 8;
+  std::ranges::sort(covered, std::greater{}, [](const SDL_Rect& one) { return one.w * one.h; });
+  if (covered.size() > kMostCovers) covered.resize(kMostCovers);
+  // The box is cut into cells along every edge of a covered box, and the cells that none covers are joined
+  // along each row.
+  std::vector<int> xs{box.x, box.x + box.w}, ys{box.y, box.y + box.h};
+  for (const SDL_Rect& one : covered) {
+    xs.insert(xs.end(),
+              {std::clamp(one.x, box.x, box.x + box.w), std::clamp(one.x + one.w, box.x, box.x + box.w)});
+    ys.insert(ys.end(),
+              {std::clamp(one.y, box.y, box.y + box.h), std::clamp(one.y + one.h, box.y, box.y + box.h)});
+  }
+  for (std::vector<int>* edges : {&xs, &ys}) {
+    std::ranges::sort(*edges);
+    edges->erase(std::ranges::unique(*edges).begin(), edges->end());
+  }
+  std::vector<SDL_Rect> parts;
+  for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+    const int top = ys[row], height = ys[row + 1] - top;
+    // Where the cells that none covers begin, while there are such; the box's right edge ends them as a
+    // covered cell does.
+    std::size_t start = xs.size();
+    for (std::size_t column = 0; column < xs.size(); ++column) {
+      const SDL_Point cell{xs[column], top};
+      const bool hidden = column + 1 == xs.size() || std::ranges::any_of(covered, [&](const SDL_Rect& one) {
+                            return SDL_PointInRect(&cell, &one);
+                          });
+      if (!hidden && start == xs.size()) start = column;
+      if (hidden && start != xs.size()) {
+        parts.push_back({xs[start], top, xs[column] - xs[start], height});
+        start = xs.size();
+      }
+    }
+  }
+  return parts;
+}
+
 }  // namespace
 
 TextureHandle target_of(SDL_Renderer& renderer, SDL_Point size) {
@@ -181,6 +232,19 @@ void Painter::copy(const Pass& pass, SDL_Texture& texture, float opacity) {
   ++tally_.batches;
 }
 
+void Painter::paint_over(const Pass& pass, SDL_Texture& held, const std::vector<bool>& chosen) {
+  const SDL_Rect clip = to_pixels(pass.clip);
+  if (SDL_RectEmpty(&clip)) return;
+  // The software renderer draws each piece at once, where the copy must go first.
+  if (software_) {
+    copy(pass, held);
+  } else {
+    flush();
+    under_ = Under{&held, clip};
+  }
+  paint_others(pass, chosen);
+}
+
 std::optional<std::size_t> Painter::backdrop_of(const Pass& pass) const {
   const auto backdrop = std::find_if(pass.quads.rbegin(), pass.quads.rend(), [&](const Quad& quad) {
     return covers(quad, pass.clip) && is_solid(quad);
@@ -233,6 +297,10 @@ void Painter::draw(const Quad& quad, const SDL_FRect& region, const Image& image
       image.texture, blend,
       image.texture && lands_on_texels(*corners, image) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear};
   const Brush brush = software_ ? wanted : add_to_run(wanted, *corners);
+  if (under_ && brush.blend == SDL_BLENDMODE_NONE && is_upright(quad)) {
+    const SDL_Rect inside = pixels_inside(*corners, clip_);
+    if (!SDL_RectEmpty(&inside)) under_->covered.push_back(inside);
+  }
   tally_.covered += area;
   if (brush.blend != SDL_BLENDMODE_NONE) tally_.blended += area;
   if (brush.texture && brush.scale == SDL_ScaleModeLinear) tally_.filtered += area;
@@ -296,6 +364,7 @@ Painter::Brush Painter::add_to_run(const Brush& brush, const Corners& corners) {
 }
 
 void Painter::flush() {
+  if (under_) copy_under(*std::exchange(under_, std::nullopt));
   for (const Run& run : runs_) {
     SDL_SetRenderDrawBlendMode(&renderer_, run.brush.blend);
     if (run.brush.texture) {
@@ -307,6 +376,31 @@ void Painter::flush() {
     ++tally_.batches;
   }
   runs_.clear();
+}
+
+void Painter::copy_under(const Under& under) {
+  SDL_Point size{};
+  SDL_QueryTexture(under.texture, nullptr, nullptr, &size.x, &size.y);
+  std::vector<SDL_Vertex> vertices;
+  for (const SDL_Rect& part : uncovered(under.clip, under.covered)) {
+    const auto corner = [&](int x, int y) {
+      return SDL_Vertex{{float(x), float(y)}, {255, 255, 255, 255}, {float(x) / size.x, float(y) / size.y}};
+    };
+    const int right = part.x + part.w, bottom = part.y + part.h;
+    const std::array corners{corner(part.x, bottom), corner(right, bottom), corner(right, part.y),
+                             corner(part.x, part.y)};
+    for (const int index : {0, 1, 2, 0, 2, 3}) vertices.push_back(corners[index]);
+    tally_.covered += double(part.w) * part.h;
+  }
+  if (vertices.empty()) return;
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(under.texture, SDL_BLENDMODE_NONE);
+  scale(*under.texture, SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(under.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(under.texture, 255);
+  SDL_RenderGeometry(&renderer_, under.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                     0);
+  ++tally_.batches;
 }
 
 // A turned quad in a stretched window is slanted, which a rectangle can only come close to.

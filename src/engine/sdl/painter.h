@@ -76,6 +76,10 @@ class Painter {
   // Copies the pass's clip box from a texture of the target's size: blended with `opacity` where it is below
   // 1, and else in place of what is there.
   void copy(const Pass& pass, SDL_Texture& texture, float opacity = 1);
+  // Copies the pass's clip box from `held`, a texture of the target's size, and paints the quads that
+  // `chosen` leaves out over it, in turn. The copy leaves out the pixels that opaque pieces of those quads
+  // cover.
+  void paint_over(const Pass& pass, SDL_Texture& held, const std::vector<bool>& chosen);
   // The pass's backdrop: the last quad that covers its clip box and hides all before it.
   std::optional<std::size_t> backdrop_of(const Pass& pass) const;
   // The pixels that a box in design units covers.
@@ -98,6 +102,15 @@ class Painter {
     // Whether a small piece of this brush may go in a run of `other` instead, which paints the same pixels.
     bool may_join(const Brush& other) const;
     friend bool operator==(Brush, Brush) = default;
+  };
+
+  // A copy from a texture of the target's size that goes under the runs, drawn with them but for the pixels
+  // that their opaque pieces cover: without a graphics card, each screenful of pixels counts.
+  struct Under {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect clip{};
+    // Boxes of pixels that an opaque piece covers whole.
+    std::vector<SDL_Rect> covered;
   };
 
   // Pieces of quads that wait to be drawn in one call: those of one brush, in turn.
@@ -123,8 +136,9 @@ class Painter {
   void draw(const Quad& quad, const SDL_FRect& region, const Image& image, SDL_BlendMode blend);
   // Says with which brush the piece is drawn.
   Brush add_to_run(const Brush& brush, const Corners& corners);
-  // Draws the runs.
+  // Draws the copy that goes under the runs, and then the runs.
   void flush();
+  void copy_under(const Under& under);
   // Has the texture scaled by `mode` in the calls to draw that come next, the very next of which must draw
   // with it: SDL 2.26 binds the texture to change it, unknown to its own record of the texture bound.
   void scale(SDL_Texture& texture, SDL_ScaleMode mode);
@@ -136,6 +150,7 @@ class Painter {
   Transform to_surface_;
   bool software_;
   // Back to front.
+  std::optional<Under> under_;
   std::vector<Run> runs_;
   SDL_Rect clip_{};
   Tally tally_;

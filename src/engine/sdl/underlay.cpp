@@ -86,8 +86,7 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
   if (!still_.empty() && !held_) held_ = scratch.paint_in(kUnderlay, [&] { painter.paint(pass, still_); });
 
   if (held_) {
-    painter.copy(pass, *scratch.kept_for(kUnderlay));
-    painter.paint_others(pass, still_);
+    painter.paint_over(pass, *scratch.kept_for(kUnderlay), still_);
   } else if (place == place_) {
     paint_and_measure(pass, painter);
   } else {

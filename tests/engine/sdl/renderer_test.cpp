@@ -258,7 +258,7 @@ TEST_P(RendererTest, HoldsABackdropThatIsFilteredThoughItCoversTheScreenOnce) {
 
 TEST_P(RendererTest, HoldsStillQuadsOverOnesThatMoveOnlyWhileTheyDontMeet) {
   // A still half screen over the flag: held with the back until the flag comes down under it, and then
-  // painted over the flag in every frame.
+  // painted over the flag in every frame. It is faded, so that it hides nothing of the copy of the back.
   const struct {
     Point flag_at;
     bool half_held;
@@ -267,7 +267,7 @@ TEST_P(RendererTest, HoldsStillQuadsOverOnesThatMoveOnlyWhileTheyDontMeet) {
   for (const auto& [flag_at, half_held] : frames) {
     SCOPED_TRACE(testing::Message() << "flag at " << flag_at.x << ", " << flag_at.y);
     add_back_and_flag({255, 0, 0}, flag_at);
-    add({.color = {0, 255, 0}}, {50, 25}, {2.5, 1.25});
+    add({.color = {0, 255, 0}, .opacity = 192}, {50, 25}, {2.5, 1.25});
     const double covered = expect_as_painted_afresh();
     // A screenful copied and the flag, or the half screen as well, or the whole back.
     EXPECT_EQ(covered < 14000, half_held) << covered;
@@ -286,6 +286,36 @@ TEST_P(RendererTest, HoldsTheStillBackWhileQuadsComeAndGoOverIt) {
     if (frame >= 3) {
       EXPECT_LT(covered, 12000) << covered;
     }
+  }
+}
+
+// The held back is copied only where no opaque quad painted over it hides it: an opaque quad that moves
+// costs no more than the copy that it saves. One that is faded or turned hides nothing whole.
+TEST_P(RendererTest, CopiesTheHeldBackOnlyWhereNoOpaqueQuadHidesIt) {
+  const bool software = GetParam() == std::string("software");
+  const auto covered_in_the_sixth_frame = [&](const std::optional<Quad>& square, float degrees) {
+    double covered = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+      add_back_and_flag({255, 0, 0}, {30.0f + 5 * frame, 30});
+      if (square) add(*square, {60, 60.0f + 2 * frame}, 1, degrees);
+      covered = expect_as_painted_afresh();
+    }
+    return covered;
+  };
+  const double alone = covered_in_the_sixth_frame(std::nullopt, 0);
+  // The back is held: a screenful copied, and the flag.
+  EXPECT_LT(alone, 12000);
+  const struct {
+    const char* what;
+    Quad square;
+    float degrees;
+    bool hides;
+  } cases[] = {{"opaque", {.color = {0, 255, 0}}, 0, !software},
+               {"faded", {.color = {0, 255, 0}, .opacity = 128}, 0, false},
+               {"turned", {.color = {0, 255, 0}}, 30, false}};
+  for (const auto& [what, square, degrees, hides] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(covered_in_the_sixth_frame(square, degrees), alone + (hides ? 0 : 40 * 40), 2);
   }
 }
 
