@@ -1,13 +1,15 @@
 // Plays a tape in a real window, with real sound, as fast as it can.
 //
 //   bench_replay ROOT start            ends as soon as the splash shows
-//   bench_replay ROOT frames <TAPE     times every frame of the first round
+//   bench_replay ROOT frames <TAPE     times every frame of the first round, where a scene that waits for its
+//                                      pictures waits as long as in the game
 //   bench_replay ROOT memory <TAPE     plays all rounds, drawing only now and then
 //   bench_replay ROOT calls STEP <TAPE lists the calls to draw of that step's median frame in the first
 //                                      round, or of the longest frame for "longest"
 #include <malloc.h>
 
 #include <map>
+#include <thread>
 
 #include "app/design.h"
 #include "app/game_application.h"
@@ -23,6 +25,8 @@ using bench::report;
 
 // Ticks that a touch waits at most for its scene to show: four times as long as the director lets one wait.
 constexpr int kLongestHold = 60;
+// A tick's time in the game, at sixty frames a second.
+constexpr std::chrono::microseconds kFrame{16'667};
 
 class Replay : private JavaSide {
  public:
@@ -31,8 +35,18 @@ class Replay : private JavaSide {
     app_.start_renderer(kDesignSize);
   }
 
+  // How the ticks come while a scene waits off the screen for its pictures: as fast as the others, or a
+  // frame's time apart as in the game, so that the scene waits as long as a player would see it wait.
+  enum class Waits { kAtOnce, kAsInTheGame };
+
   // Plays one round of the tape, and says whether there was one.
-  bool play_round(const std::function<void()>& tick) {
+  bool play_round(const std::function<void()>& tick_now, Waits waits = Waits::kAtOnce) {
+    const auto tick = [&] {
+      const auto due = std::chrono::steady_clock::now() + kFrame;
+      const bool waiting = director().running_scene_waits();
+      tick_now();
+      if (waiting && waits == Waits::kAsInTheGame) std::this_thread::sleep_until(due);
+    };
     Input& input = app_.engine().input;
     Point at;
     for (std::string word; std::cin >> word;) {
@@ -107,7 +121,7 @@ void time_frames(Replay& replay, const std::string& listed = {}) {
   if (!listed.empty()) bench::list_calls();
   std::vector<double> own_work;
   std::map<std::string, std::vector<Timed>> frames;
-  replay.play_round([&] {
+  const auto tick = [&] {
     Frame frame;
     const double work = bench::milliseconds_for([&] {
       director().tick();
@@ -119,7 +133,8 @@ void time_frames(Replay& replay, const std::string& listed = {}) {
       frames[replay.step].push_back({work + drawing, work, replay.last_frame(), bench::take_calls()});
     }
     own_work.push_back(work);
-  });
+  };
+  replay.play_round(tick, Replay::Waits::kAsInTheGame);
   if (!listed.empty()) {
     const auto slowest = [](const auto& step) { return at(step.second, 100).milliseconds; };
     const Timed middle = listed == "longest" ? at(std::ranges::max_element(frames, {}, slowest)->second, 100)
