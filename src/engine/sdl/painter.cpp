@@ -297,7 +297,9 @@ void Painter::draw(const Quad& quad, const SDL_FRect& region, const Image& image
       image.texture, blend,
       image.texture && lands_on_texels(*corners, image) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear};
   const Brush brush = software_ ? wanted : add_to_run(wanted, *corners);
-  if (under_ && brush.blend == SDL_BLENDMODE_NONE && is_upright(quad)) {
+  // An opaque piece hides what is under it also where it is blended in a run with others: the texels that
+  // filtering reaches from it are opaque too.
+  if (under_ && wanted.blend == SDL_BLENDMODE_NONE && is_upright(quad)) {
     const SDL_Rect inside = pixels_inside(*corners, clip_);
     if (!SDL_RectEmpty(&inside)) under_->covered.push_back(inside);
   }

@@ -319,6 +319,38 @@ TEST_P(RendererTest, CopiesTheHeldBackOnlyWhereNoOpaqueQuadHidesIt) {
   }
 }
 
+// A picture's opaque patches that are blended in a run with its others hide the copy of the held back too:
+// an opaque patch ends a cell short of where filtering would find see-through texels.
+TEST_P(RendererTest, HidesTheHeldBackUnderOpaquePatchesBlendedWithOthers) {
+  // Large enough to be cut in patches: see-through on the left, and opaque on the right.
+  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(surface.get(), nullptr, kBlue);
+  const SDL_Rect band{0, 0, 128, 256};
+  SDL_FillRect(surface.get(), &band, 0x80ffffff);
+  ASSERT_TRUE(write_png(*surface, folder.path() / "banded.png"));
+  const auto banded = renderer->load(folder.path() / "banded.png", {256, 256});
+  // What the frames cover once the back is held, with the picture opaque and then a shade short of it.
+  std::vector<double> covered;
+  for (const std::uint8_t opacity : {255, 254}) {
+    SCOPED_TRACE(testing::Message() << "opacity " << int(opacity));
+    for (int frame = 0; frame < 6; ++frame) {
+      add_back_and_flag({255, 0, 0}, {30, 30});
+      // A pixel to a texel, and moving. The opaque patch, 96 by 256, is small enough to join the run of the
+      // see-through one before it: it begins a cell past the middle, as filtering reaches the cell beside the
+      // see-through half. On the screen, it is at 32 and right of it.
+      add({banded.get(), {0, 0, 256, 256}, {}, {}, opacity}, {0, 50 + 0.4f * frame}, 6.4);
+      const double painted = expect_as_painted_afresh();
+      if (frame == 5) covered.push_back(painted);
+    }
+  }
+  // The copy goes around the opaque patch, 68 by 100 pixels of the screen.
+  if (GetParam() == std::string("software")) {
+    EXPECT_NEAR(covered[0], covered[1], 2);
+  } else {
+    EXPECT_NEAR(covered[1] - covered[0], 68 * 100, 100);
+  }
+}
+
 // A fading pass is painted in a texture of its own and blended from there. While it stays where it was, only
 // what changed in it is painted again: around the quads that moved, came or went, and nothing where none did.
 TEST_P(RendererTest, PaintsAgainOnlyWhatChangedInAFadingPass) {
