@@ -366,7 +366,10 @@ Painter::Brush Painter::add_to_run(const Brush& brush, const Corners& corners) {
 }
 
 void Painter::flush() {
-  if (under_) copy_under(*std::exchange(under_, std::nullopt));
+  if (under_) {
+    Run copy = copy_under(*std::exchange(under_, std::nullopt));
+    if (!copy.vertices.empty()) runs_.insert(runs_.begin(), std::move(copy));
+  }
   for (const Run& run : runs_) {
     SDL_SetRenderDrawBlendMode(&renderer_, run.brush.blend);
     if (run.brush.texture) {
@@ -380,10 +383,10 @@ void Painter::flush() {
   runs_.clear();
 }
 
-void Painter::copy_under(const Under& under) {
+Painter::Run Painter::copy_under(const Under& under) {
   SDL_Point size{};
   SDL_QueryTexture(under.texture, nullptr, nullptr, &size.x, &size.y);
-  std::vector<SDL_Vertex> vertices;
+  Run run{{under.texture, SDL_BLENDMODE_NONE, SDL_ScaleModeNearest}};
   for (const SDL_Rect& part : uncovered(under.clip, under.covered)) {
     const auto corner = [&](int x, int y) {
       return SDL_Vertex{{float(x), float(y)}, {255, 255, 255, 255}, {float(x) / size.x, float(y) / size.y}};
@@ -391,18 +394,10 @@ void Painter::copy_under(const Under& under) {
     const int right = part.x + part.w, bottom = part.y + part.h;
     const std::array corners{corner(part.x, bottom), corner(right, bottom), corner(right, part.y),
                              corner(part.x, part.y)};
-    for (const int index : {0, 1, 2, 0, 2, 3}) vertices.push_back(corners[index]);
+    for (const int index : {0, 1, 2, 0, 2, 3}) run.vertices.push_back(corners[index]);
     tally_.covered += double(part.w) * part.h;
   }
-  if (vertices.empty()) return;
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureBlendMode(under.texture, SDL_BLENDMODE_NONE);
-  scale(*under.texture, SDL_ScaleModeNearest);
-  SDL_SetTextureColorMod(under.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(under.texture, 255);
-  SDL_RenderGeometry(&renderer_, under.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
-                     0);
-  ++tally_.batches;
+  return run;
 }
 
 // A turned quad in a stretched window is slanted, which a rectangle can only come close to.

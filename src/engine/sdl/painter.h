@@ -138,7 +138,8 @@ class Painter {
   Brush add_to_run(const Brush& brush, const Corners& corners);
   // Draws the copy that goes under the runs, and then the runs.
   void flush();
-  void copy_under(const Under& under);
+  // The run that copies what no opaque piece covers of the copy that goes under the others.
+  Run copy_under(const Under& under);
   // Has the texture scaled by `mode` in the calls to draw that come next, the very next of which must draw
   // with it: SDL 2.26 binds the texture to change it, unknown to its own record of the texture bound.
   void scale(SDL_Texture& texture, SDL_ScaleMode mode);
