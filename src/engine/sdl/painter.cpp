@@ -57,6 +57,13 @@ std::optional<std::array<SDL_Vertex, 4>> crop(const Quad& quad, const SDL_FRect&
 // a call of its own.
 constexpr float kSmallPiece = 200 * 200;
 
+// Whether a piece's edges run along the surface's rows and columns.
+bool is_upright(const std::array<SDL_Vertex, 4>& corners) {
+  const auto [lower_left, lower_right, upper_right, upper_left] = corners;
+  return lower_left.position.x == upper_left.position.x && lower_right.position.x == upper_right.position.x &&
+         lower_left.position.y == lower_right.position.y && upper_left.position.y == upper_right.position.y;
+}
+
 // Whether each pixel of a piece shows the one texel whose centre lies on its own: the piece is upright, as
 // large as its part of the texture, and on whole pixels and whole texels.
 bool lands_on_texels(const std::array<SDL_Vertex, 4>& corners, const Image& image) {
@@ -64,8 +71,7 @@ bool lands_on_texels(const std::array<SDL_Vertex, 4>& corners, const Image& imag
   const SDL_FPoint texture{image.part.w / image.in_texture.w, image.part.h / image.in_texture.h};
   const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3f; };
   const auto same = [](float one, float other) { return std::abs(one - other) < 1e-3f; };
-  return lower_left.position.x == upper_left.position.x && lower_right.position.x == upper_right.position.x &&
-         lower_left.position.y == lower_right.position.y && upper_left.position.y == upper_right.position.y &&
+  return is_upright(corners) &&
          same(upper_right.position.x - upper_left.position.x,
               (upper_right.tex_coord.x - upper_left.tex_coord.x) * texture.x) &&
          same(lower_left.position.y - upper_left.position.y,
@@ -299,7 +305,7 @@ void Painter::draw(const Quad& quad, const SDL_FRect& region, const Image& image
   const Brush brush = software_ ? wanted : add_to_run(wanted, *corners);
   // An opaque piece hides what is under it also where it is blended in a run with others: the texels that
   // filtering reaches from it are opaque too.
-  if (under_ && wanted.blend == SDL_BLENDMODE_NONE && is_upright(quad)) {
+  if (under_ && wanted.blend == SDL_BLENDMODE_NONE && is_upright(*corners)) {
     const SDL_Rect inside = pixels_inside(*corners, clip_);
     if (!SDL_RectEmpty(&inside)) under_->covered.push_back(inside);
   }
