@@ -87,6 +87,7 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
 
   if (held_) {
     painter.paint_over(pass, *scratch.kept_for(kUnderlay), still_);
+    hold_more(pass, painter);
   } else if (place == place_) {
     paint_and_measure(pass, painter);
   } else {
@@ -94,6 +95,23 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
   }
   seen_ = pass.quads;
   place_ = place;
+}
+
+void Underlay::hold_more(const Pass& pass, const Painter& painter) {
+  const std::vector<bool> still = still_of(pass, std::vector<bool>(pass.quads.size(), true));
+  const SDL_Rect clip = painter.to_pixels(pass.clip);
+  double more = 0;
+  for (std::size_t index = 0; index < still.size(); ++index) {
+    if (!still[index] || still_[index]) continue;
+    const SDL_Rect box = painter.to_pixels(bounds_of(pass.quads[index]));
+    SDL_Rect inside{};
+    if (SDL_IntersectRect(&box, &clip, &inside)) more += double(inside.w) * inside.h;
+  }
+  // They are copied with the rest, and painted once more in the scratch texture: worth it where painting
+  // them costs the share of the pass that painting in the scratch texture now and then does, as copied.
+  if (more < (kWorthFrom - 1) * clip.w * clip.h) return;
+  still_ = still;
+  held_ = false;
 }
 
 void Underlay::paint_and_measure(const Pass& pass, Painter& painter) {

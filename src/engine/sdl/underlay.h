@@ -31,6 +31,10 @@ class Underlay {
   std::vector<bool> still_of(const Pass& pass, const std::vector<bool>& candidates) const;
   // Whether the quads that `still_` marks are all still in `pass`.
   bool stays(const Pass& pass) const;
+  // Holds the quads that are still now in the next frame, where those of them that aren't held yet cover
+  // enough to be worth painting in the scratch texture again: those of a scene that stop moving, over a
+  // backdrop that was held by itself.
+  void hold_more(const Pass& pass, const Painter& painter);
   // Paints the pass's still quads and those that changed in turn, and keeps the still ones, to be held in
   // the next frame, if they cover enough to be worth it.
   void paint_and_measure(const Pass& pass, Painter& painter);

@@ -256,6 +256,27 @@ TEST_P(RendererTest, HoldsABackdropThatIsFilteredThoughItCoversTheScreenOnce) {
   }
 }
 
+// A backdrop held by itself while what is over it moves: once that stops, it is held too, and no longer
+// painted in every frame.
+TEST_P(RendererTest, HoldsMoreOfTheBackOnceWhatIsOverTheHeldBackdropStops) {
+  const auto back = picture("back.png", {{{0, 0, 40, 40}, kRed}, {{0, 0, 20, 40}, kGreen}});
+  for (int frame = 0; frame < 9; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    add({back.get()}, {50, 50}, 2.5);
+    // Half a screen, which moves until the fifth frame.
+    add({.color = {0, 0, 255}, .opacity = 192}, {50, 25.0f + std::min(frame, 4)}, {2.5, 1.25});
+    const double covered = expect_as_painted_afresh();
+    // The backdrop is copied from the fourth frame on, and the half screen painted over it. Found still in
+    // the sixth, it is held with the backdrop in the seventh and copied with it from the eighth on.
+    if (frame >= 3 && frame < 6) {
+      EXPECT_GT(covered, 14000) << covered;
+    }
+    if (frame >= 7) {
+      EXPECT_LT(covered, 11000) << covered;
+    }
+  }
+}
+
 TEST_P(RendererTest, HoldsStillQuadsOverOnesThatMoveOnlyWhileTheyDontMeet) {
   // A still half screen over the flag: held with the back until the flag comes down under it, and then
   // painted over the flag in every frame. It is faded, so that it hides nothing of the copy of the back.
