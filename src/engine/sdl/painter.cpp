@@ -179,6 +179,7 @@ bool Scratch::paint_in(Borrower borrower, const std::function<void()>& paint) {
 Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, const SDL_Rect& surface)
     : renderer_(renderer),
       gallery_(gallery),
+      surface_(surface),
       to_surface_{{surface.w / design.width, 0},
                   {0, -surface.h / design.height},
                   {float(surface.x), float(surface.y + surface.h)}},
@@ -191,7 +192,7 @@ void Painter::paint_within(const Pass& pass, const Rect& box) {
   const int left = int(std::floor(pixels.x)) - 1, top = int(std::floor(pixels.y)) - 1;
   const SDL_Rect around{left, top, int(std::ceil(pixels.right())) + 1 - left,
                         int(std::ceil(pixels.top())) + 1 - top};
-  const SDL_Rect whole = to_pixels(pass.clip);
+  const SDL_Rect whole = clip_of(pass);
   SDL_Rect clip{};
   if (SDL_IntersectRect(&whole, &around, &clip))
     paint(pass, std::vector<bool>(pass.quads.size(), true), true, clip);
@@ -224,7 +225,7 @@ void Painter::paint(const Pass& pass, const std::vector<bool>& chosen, bool mark
 }
 
 void Painter::copy(const Pass& pass, SDL_Texture& texture, float opacity) {
-  const SDL_Rect clip = to_pixels(pass.clip);
+  const SDL_Rect clip = clip_of(pass);
   if (SDL_RectEmpty(&clip)) return;
   flush();
   const bool fades = opacity < 1;
@@ -239,7 +240,7 @@ void Painter::copy(const Pass& pass, SDL_Texture& texture, float opacity) {
 }
 
 void Painter::paint_over(const Pass& pass, SDL_Texture& held, const std::vector<bool>& chosen) {
-  const SDL_Rect clip = to_pixels(pass.clip);
+  const SDL_Rect clip = clip_of(pass);
   if (SDL_RectEmpty(&clip)) return;
   // The software renderer draws each piece at once, where the copy must go first.
   if (software_) {
@@ -263,6 +264,12 @@ SDL_Rect Painter::to_pixels(const Rect& box) const {
   const Rect pixels = to_surface_(box);
   const int x = rounded(pixels.x), y = rounded(pixels.y);
   return {x, y, rounded(pixels.right()) - x, rounded(pixels.top()) - y};
+}
+
+SDL_Rect Painter::clip_of(const Pass& pass) const {
+  const SDL_Rect whole = to_pixels(pass.clip);
+  SDL_Rect shown{};
+  return SDL_IntersectRect(&whole, &surface_, &shown) ? shown : SDL_Rect{};
 }
 
 bool Painter::is_solid(const Quad& quad) const {

@@ -82,14 +82,18 @@ class Painter {
   void paint_over(const Pass& pass, SDL_Texture& held, const std::vector<bool>& chosen);
   // The pass's backdrop: the last quad that covers its clip box and hides all before it.
   std::optional<std::size_t> backdrop_of(const Pass& pass) const;
-  // The pixels that a box in design units covers.
-  SDL_Rect to_pixels(const Rect& box) const;
+  // The pixels that a pass paints: those of its clip box that are on the surface. A scene drawn taller than
+  // the screen, as under a banner that leaves it all of the height, reaches past its edge.
+  SDL_Rect clip_of(const Pass& pass) const;
   // Where the pass is painted, with the pictures as they are now.
-  Place place_of(const Pass& pass) const { return {pass.clip, to_pixels(pass.clip), gallery_.losses()}; }
+  Place place_of(const Pass& pass) const { return {pass.clip, clip_of(pass), gallery_.losses()}; }
   const Tally& tally() const { return tally_; }
 
  private:
   using Corners = std::array<SDL_Vertex, 4>;
+
+  // The pixels that a box in design units covers.
+  SDL_Rect to_pixels(const Rect& box) const;
 
   // What all pieces of one run have in common.
   struct Brush {
@@ -128,7 +132,7 @@ class Painter {
   // ones, within the `clip` box of pixels.
   void paint(const Pass& pass, const std::vector<bool>& chosen, bool marked, const SDL_Rect& clip);
   void paint(const Pass& pass, const std::vector<bool>& chosen, bool marked) {
-    paint(pass, chosen, marked, to_pixels(pass.clip));
+    paint(pass, chosen, marked, clip_of(pass));
   }
   bool is_solid(const Quad& quad) const;
   void paint(const Quad& quad);
@@ -148,6 +152,7 @@ class Painter {
 
   SDL_Renderer& renderer_;
   const Gallery& gallery_;
+  SDL_Rect surface_;
   Transform to_surface_;
   bool software_;
   // Back to front.

@@ -106,7 +106,7 @@ void Underlay::paint_and_measure(const Pass& pass, Painter& painter) {
   }
   const Tally before = painter.tally();
   painter.paint(pass, still);
-  const SDL_Rect clip = painter.to_pixels(pass.clip);
+  const SDL_Rect clip = painter.clip_of(pass);
   if (cost_between(before, painter.tally()) >= kWorthFrom * clip.w * clip.h) still_ = still;
   painter.paint_others(pass, still);
 }
