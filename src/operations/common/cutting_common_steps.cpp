@@ -42,8 +42,8 @@ void Cutting_common::rub_cotton() {
   constexpr Point kTop{385, 815}, kBottom{385, 426};
   cotton_sound_ = audio().play("cotton rub.mp3", Play::kLooped);
   cotton_->tray->set_position(kTop);
-  cotton_->tray->run(sequence(repeat(2, sequence(move_to(0.8, kBottom), move_to(0.8, kTop))),
-                              move_to(0.5, cotton_->home->to)));
+  cotton_->move(*cotton_->tray, sequence(repeat(2, sequence(move_to(0.8, kBottom), move_to(0.8, kTop))),
+                                         move_to(0.5, cotton_->home->to)));
   mark_->run(fade_in(3));
   schedule_once(&Cutting_common::tools_delay_call, 3.0);
 }
@@ -90,18 +90,18 @@ void Cutting_common::open_wound() {
 }
 
 void Cutting_common::set_first_tong() {
-  first_tong_->tray->run(hook_in(75, {280, 632}));
+  first_tong_->move(*first_tong_->tray, hook_in(75, {280, 632}));
   Particle_Show();
   second_tong_->offer(pulse(0.5, 0.9, kTongScale), kReady);
 }
 
 void Cutting_common::set_second_tong() {
   log_patient();
-  second_tong_->tray->run(hook_in(-100, {465, 611}));
+  second_tong_->move(*second_tong_->tray, hook_in(-100, {465, 611}));
   Particle_Show();
   bubble_->put_away();
-  first_tong_->tray->run(spread(1.2, {-65, -50}));
-  second_tong_->tray->run(spread(1.2, {65, -50}));
+  first_tong_->move(*first_tong_->tray, spread(1.2, {-65, -50}));
+  second_tong_->move(*second_tong_->tray, spread(1.2, {65, -50}));
   wound_->run(spread({2.5, 1.5}, {0, -80}));
   hand_over();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "app/design.h"
 
@@ -58,8 +59,7 @@ struct WayHome {
   // With none, it is there at once.
   Seconds time = 0;
   Curve curve = linear;
-  // A tray that pulses again at home has its pulse and its way home stopped first, so that they don't pile
-  // up.
+  // A tray that pulses again at home has its pulse stopped first, so that pulses don't pile up.
   std::function<ActionPtr()> pulse_again;
   // The tray takes this z as it sets off, if given.
   std::optional<int> z;
@@ -115,8 +115,8 @@ struct Tool {
   // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
   std::string card;
   Stated<std::optional<Point>> ring;
-  // When the pulse stops, and with it the tray's way home if that is under way. Nothing else that runs on the
-  // tray is stopped.
+  // When the pulse stops. Whatever moves the tool's pictures stops when the tool is taken up: at its pick, or
+  // with the pulse at its first move for a tool that says so.
   PulseEnds pulse_ends = PulseEnds::kAtPick;
   // The tray's scale from the moment its pulse stops, if the tool says; otherwise it keeps the scale that the
   // pulse had reached.
@@ -178,48 +178,51 @@ struct Tool {
   }
 
   // Shows the tray in place of what was in the hand, and starts it on its way, or what is in the hand on the
-  // way in its stead.
+  // way in its stead. It goes from where it stands: whatever moved the tool's pictures before stops.
   void send_home(const WayHome& way) {
+    stop_moving();
     if (way.pulse_again) stop_pulse();
     if (way.in_hand_goes) {
       const auto arrive = [tray = tray, to = way.to] {
         tray->set_position(to);
         tray->show();
       };
-      in_hand_going_ =
-          in_hand->run(sequence(ease(way.curve, move_to(way.time, way.to)), vanish(), call(arrive)));
+      move(*in_hand, sequence(ease(way.curve, move_to(way.time, way.to)), vanish(), call(arrive)));
     } else {
       if (!way.unseen) tray->show();
       if (in_hand) in_hand->hide();
-      going_home_ = go(*tray, way.to, way.time, way.curve);
-      if (const auto& aside = way.in_hand_aside)
-        in_hand_going_ = go(*in_hand, aside->first, aside->second, way.curve);
+      go(*tray, way.to, way.time, way.curve);
+      if (const auto& aside = way.in_hand_aside) go(*in_hand, aside->first, aside->second, way.curve);
     }
     if (way.pulse_again) start_pulse(way.pulse_again());
     if (way.z) tray->set_z(*way.z);
   }
 
-  // Stops the pulse and the tray's way home.
-  void stop_pulse() {
-    tray->stop(std::exchange(pulse_, 0));
-    tray->stop(std::exchange(going_home_, 0));
+  // Runs an action that moves one of the tool's pictures, the tray, what is in the hand or a follower, as a
+  // step's own sequence does after a hit. Everything that moves them goes through here, ways home included,
+  // so that taking the tool up stops all of it, whoever started it. A change that leaves a picture where it
+  // is, as a fade, runs on the picture itself.
+  void move(Node& picture, ActionPtr action) {
+    moving_.push_back({&picture, picture.run(std::move(action))});
   }
-  // Stops what is in the hand on its way, as a pick does.
-  void stop_in_hand() {
-    if (in_hand) in_hand->stop(std::exchange(in_hand_going_, 0));
+  // Stops whatever moves the tool's pictures, where it has got to.
+  void stop_moving() {
+    for (const auto& [picture, id] : std::exchange(moving_, {})) picture->stop(id);
   }
+  void stop_pulse() { tray->stop(std::exchange(pulse_, 0)); }
 
   // Moves the node there in that time, or at once.
-  static Node::RunId go(Node& node, Point to, Seconds time, Curve curve) {
-    if (time > 0) return node.run(ease(curve, move_to(time, to)));
-    node.set_position(to);
-    return 0;
+  void go(Node& node, Point to, Seconds time, Curve curve) {
+    if (time > 0) {
+      move(node, ease(curve, move_to(time, to)));
+    } else {
+      node.set_position(to);
+    }
   }
 
-  // What offer() and send_home() started, for stop_pulse() and stop_in_hand(). No tool sets these.
+  // What offer() and move() started, for stop_pulse() and stop_moving(). No tool sets these.
   Node::RunId pulse_ = 0;
-  Node::RunId going_home_ = 0;
-  Node::RunId in_hand_going_ = 0;
+  std::vector<std::pair<Node*, Node::RunId>> moving_;
 };
 
 }  // namespace tandoloop

@@ -20,14 +20,16 @@ void take_in_hand(const Tool& tool) {
   if (tool.held_z) (tool.in_hand ? tool.in_hand : tool.tray)->set_z(*tool.held_z);
 }
 
-// Stops the pulse, and holds the tray at its scale.
-void end_pulse(Tool& tool) {
+// Stops whatever moves the tool's pictures, and the pulse if it ends now, holding the tray at its scale.
+void take_up(Tool& tool, bool pulse_ends) {
+  tool.stop_moving();
+  if (!pulse_ends) return;
   tool.stop_pulse();
   if (tool.held_scale) tool.tray->set_scale(*tool.held_scale);
 }
 
 void follow(Tool& tool, Point finger) {
-  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) end_pulse(tool);
+  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) take_up(tool, true);
   take_in_hand(tool);
   for (const auto& [node, offset, reach] : tool.follow) {
     if (reach.contains(finger)) node->set_position(finger + offset());
@@ -72,8 +74,8 @@ bool ToolDrag::pick(FingerId finger, Point at) {
     hint_.RoundHint(*ring);
     ring_of_ = &*tool;
   }
-  tool->stop_in_hand();
-  if (tool->pulse_ends == Tool::PulseEnds::kAtPick) end_pulse(*tool);
+  if (tool->pulse_ends != Tool::PulseEnds::kAtMove)
+    take_up(*tool, tool->pulse_ends == Tool::PulseEnds::kAtPick);
   if (tool->taken_at_pick) take_in_hand(*tool);
   run_habit(tool->on_pick);
   if (habits_.settings_hide_at_pick) show_settings_if_idle();
@@ -86,7 +88,7 @@ void ToolDrag::drag(FingerId finger, Point at) {
     if (!loose_) return;
     hand = hands_.emplace(finger, *std::exchange(loose_, std::nullopt)).first;
     hand->second.tool->stop_pulse();
-    hand->second.tool->stop_in_hand();
+    hand->second.tool->stop_moving();
   }
   Tool& tool = *hand->second.tool;
   hand->second.hides_settings = true;

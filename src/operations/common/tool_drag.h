@@ -37,13 +37,14 @@ class ToolDrag {
   Tool* add(Tool tool) { return &tools_.emplace_back(std::move(tool)); }
 
   // Gives the finger the first ready tool under it that no finger holds, with the tap sound, its card and its
-  // ring. A hidden tray is passed over, unless its tool says otherwise. The pick stops what is in the hand on
-  // its way home; what else it does to the tray, and when its pulse ends, the tool says.
+  // ring. A hidden tray is passed over, unless its tool says otherwise. The pick takes the tool up, stopping
+  // whatever moves its pictures, unless the tool is taken up at its first move; when its pulse ends, and
+  // what else it does to the tray, the tool says.
   bool pick(FingerId finger, Point at);
   // Moves the finger's tool and tests its target. A finger with none drives a loose tool, one whose release
   // said that it follows the next drag or stays held, without the tap, the card or the ring of a pick, and
-  // stops its way home and that of what is in the hand. A hit hides the ring and lets go of the tool; the
-  // bubble stays.
+  // takes it up: its pulse and whatever moves its pictures stop. A hit hides the ring and lets go of the
+  // tool; the bubble stays.
   void drag(FingerId finger, Point at);
   // Does what the finger's tool decides for its release: puts the bubble and the ring away, unless the tool
   // keeps them or another finger holds the tool that put them up, and sends the tool home. A finger that

@@ -59,7 +59,7 @@ void phase3_EarView::burn_pimple(std::size_t index) {
 
   if (index == kPraisedSpot) praise();
   audio().stop(laser_sound_);
-  laser_->in_hand->run(linger_and_leave({100000, 1}));
+  laser_->move(*laser_->in_hand, linger_and_leave({100000, 1}));
   laser_->tray->show();
   finish(*laser_, Step::kCream, /*prompt_after=*/2.0, /*burst_after=*/2.0);
 }
@@ -157,7 +157,7 @@ void phase3_EarView::spray_dust(std::size_t index) {
   if (index == kPraisedSpot) praise();
   if (!std::ranges::all_of(dust_, &Spot::treated)) return;
 
-  spray_->in_hand->run(linger_and_leave({10000, 1}));
+  spray_->move(*spray_->in_hand, linger_and_leave({10000, 1}));
   spray_->tray->run(sequence(wait(1.0), appear()));
   finish(*spray_, Step::kHandOver, /*prompt_after=*/2.0, /*burst_after=*/1.0);
 }

@@ -45,7 +45,7 @@ void phase_3::shave() {
   clippings_ =
       add_particles(*content_, "hair_cut_part1.plist", {.at = {230, 700}, .z = shaver_->tray->z() - 1});
   shaver_->tray->set_position({227, 110});
-  shaver_->tray->run(move_to(2.0, {227, 140}));
+  shaver_->move(*shaver_->tray, move_to(2.0, {227, 140}));
   schedule_once(&phase_3::EnableTorchTool, 2.2);
 }
 
@@ -55,7 +55,7 @@ void phase_3::EnableTorchTool() {
   bubble_->put_away();
   std::exchange(clippings_, nullptr)->remove();
   shaver_->tray->set_picture(kShaverOnShelf);
-  shaver_->tray->run(sequence(move_to(0.2, shaver_->home->to), fade_to(0, kWaiting)));
+  shaver_->move(*shaver_->tray, sequence(move_to(0.2, shaver_->home->to), fade_to(0, kWaiting)));
   torch_->offer(tray_pulse());
   celebrate_after(1.0);
 }
@@ -64,7 +64,7 @@ void phase_3::light_ear() {
   bubble_->put_away();
   torch_->tray->set_picture("on.png");
   torch_->tray->set_z(1);
-  torch_->tray->run(move_to(1.0, {180, 690}));
+  torch_->move(*torch_->tray, move_to(1.0, {180, 690}));
   // The dropper is ready at once, and lights up a second later, whatever is done with it meanwhile.
   dropper_->offer(tray_pulse(), kWaiting);
   run(sequence(wait(1.0), call([this] { dropper_->tray->set_opacity(kLit); })));
@@ -76,7 +76,8 @@ void phase_3::tilt_dropper() {
   tools_.step_runs(*dropper_);
   bubble_->put_away();
   dropper_->stop_pulse();
-  dropper_->tray->run(sequence(rotate_to(0.5, 140), move_to(0.5, {240, 830}), call([this] { drop_move(); })));
+  dropper_->move(*dropper_->tray,
+                 sequence(rotate_to(0.5, 140), move_to(0.5, {240, 830}), call([this] { drop_move(); })));
   celebrate_after(2.0);
 }
 
@@ -88,7 +89,7 @@ void phase_3::drop_move() {
                                     fade_to(0.2, 255))));
   ear_drop_->run(sequence(wait(1.5), scale_to(0, 0)));
   run(repeat(3, SoundAction::create("liquid drop.mp3", 1.0)));
-  dropper_->tray->run(sequence(wait(2.2), rotate_to(0.5, 0), move_to(0.2, dropper_->home->to)));
+  dropper_->move(*dropper_->tray, sequence(wait(2.2), rotate_to(0.5, 0), move_to(0.2, dropper_->home->to)));
   schedule_once(&phase_3::allaction_part, 3.5);
 }
 
@@ -105,7 +106,7 @@ void phase_3::put_endoscope_back() {
 void phase_3::place_endoscope() {
   set_touch_enabled(false);
   bubble_->put_away();
-  endoscope_->tray->run(move_to(0.8, endoscope_grip_.rests_at));
+  endoscope_->move(*endoscope_->tray, move_to(0.8, endoscope_grip_.rests_at));
   celebrate_after(0.8);
   schedule_once(&phase_3::redirect_earview, 2.0);
 }

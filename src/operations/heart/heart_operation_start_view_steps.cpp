@@ -177,9 +177,9 @@ void Heart_Operation_Start_View::rub_second_end() {
 void Heart_Operation_Start_View::rub(Point from, Point to, Seconds fade_time) {
   bubble_->put_away();
   cream_sound_ = audio().play("cream.mp3", Play::kLooped);
-  cream_->tray->run(sequence(place(from), rotate_to(0.2, -90),
-                             repeat(2, sequence(move_to(0.5, to), move_to(0.5, from))),
-                             together(move_to(0.4, cream_->home->to), rotate_to(0.4, 0))));
+  cream_->move(*cream_->tray, sequence(place(from), rotate_to(0.2, -90),
+                                       repeat(2, sequence(move_to(0.5, to), move_to(0.5, from))),
+                                       together(move_to(0.4, cream_->home->to), rotate_to(0.4, 0))));
   // A quick hand begins the second rub while the first smear is still fading.
   smear_->stop_actions();
   smear_->set_opacity(0);

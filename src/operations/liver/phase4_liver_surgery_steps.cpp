@@ -51,7 +51,7 @@ void phase4_liver_surgery::tip_gel() {
   react(&Patient_Character::Cry_Expression);
   run(sequence(wait(2.0), call([this] { patient_->Sad_Expression(); })));
   gel_->stop_pulse();
-  gel_->in_hand->run(sequence(move_to(0.5, pouring_bottle_->position()), rotate_to(0.5, -110)));
+  gel_->move(*gel_->in_hand, sequence(move_to(0.5, pouring_bottle_->position()), rotate_to(0.5, -110)));
   schedule_once(&phase4_liver_surgery::gel_animation, 0.5);
   pending_ = Pending::kGel;
   schedule_once(&phase4_liver_surgery::delay_action_tools, 4.0);

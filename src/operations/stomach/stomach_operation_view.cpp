@@ -21,14 +21,14 @@ Stomach_Operation_View::Stomach_Operation_View()
   syringe_ = add_syringe();
   cuff_ = add_cuff();
   camera_ = add_camera();
-  drip_ = add_drip({
+  add_drip({
       .home = {{540, 0}, 0.3, back_out},
       .parked_at = {530, 95},
       .rests_at = {652, 90},
       .band_at = {553, 380},
       .on_hit = [this] { start_saline(); },
   });
-  lamp_ = add_lamp({.switch_scale = {1.2, 1.5}, .allows = [](Point) { return check_scale_stomach; }});
+  add_lamp({.switch_scale = {1.2, 1.5}, .allows = [](Point) { return check_scale_stomach; }});
   add_meter();
   syringe_->offer(pulse(0.5, 0.9, 1));
 }

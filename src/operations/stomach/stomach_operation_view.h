@@ -41,9 +41,7 @@ class Stomach_Operation_View : public LampAndDripRoom, public Makers<Stomach_Ope
 
   Tool* syringe_;
   Tool* cuff_;
-  Tool* drip_;
   Tool* camera_;
-  Tool* lamp_;
   Sprite* meter_;
   ProgressBar* pressure_bar_;
 

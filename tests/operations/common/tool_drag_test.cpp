@@ -145,7 +145,7 @@ TEST_F(ToolDragTest, APickPutsUpTheToolsCardAndRingAndHasThePulseEndWhenTheToolS
   }
 }
 
-TEST_F(ToolDragTest, APickStopsOnlyThePulseAndTheWayHomeAndHoldsTheTrayAtItsScale) {
+TEST_F(ToolDragTest, APickStopsThePulseAndTheWayHomeAndHoldsTheTrayAtItsScale) {
   Tool* tool = tools->add(plain());
   tool->held_scale = 0.5;
   // A pulse in place of another, as at each offer.
@@ -158,7 +158,7 @@ TEST_F(ToolDragTest, APickStopsOnlyThePulseAndTheWayHomeAndHoldsTheTrayAtItsScal
   EXPECT_EQ(tool->tray->scale().x, 0.5);
   game.wait(0.6);
   EXPECT_EQ(tool->tray->scale().x, 0.5);
-  EXPECT_NEAR(tool->tray->rotation(), 90, 0.01) << "what the step runs on the tray runs on";
+  EXPECT_NEAR(tool->tray->rotation(), 90, 0.01) << "what the step changes in place runs on";
 
   // Caught on its way home, it stays in the hand.
   tools->drag(1, kAway);
@@ -178,6 +178,56 @@ TEST_F(ToolDragTest, APickStopsOnlyThePulseAndTheWayHomeAndHoldsTheTrayAtItsScal
   ASSERT_TRUE(tools->pick(1, tool->tray->position()));
   game.wait(0.2);
   EXPECT_EQ(tool->tray->scale().x, reached);
+}
+
+// A quick hand begins a second way home before the first is over, and a step's own sequence may still move a
+// tool that is ready again. When the tool is taken up, as its pulse says, all of that stops.
+TEST_F(ToolDragTest, TakingAToolUpStopsWhateverMovesItsPicturesWhoeverStartedIt) {
+  constexpr Point kFinger{300, 450};
+  for (const Tool::PulseEnds ends :
+       {Tool::PulseEnds::kAtPick, Tool::PulseEnds::kAtMove, Tool::PulseEnds::kNever}) {
+    SCOPED_TRACE(static_cast<int>(ends));
+    Tool declared = plain();
+    declared.pulse_ends = ends;
+    Sprite* shadow = sprite(kHome);
+    declared.follow.push_back({shadow, {10, 10}});
+    Tool* tool = tools->add(std::move(declared));
+    Sprite& tray = *tool->tray;
+    const auto follows_from_the_first_move = [&] {
+      tools->drag(1, kFinger);
+      for (int tick = 0; tick < 3; ++tick) {
+        game.tick();
+        EXPECT_EQ(tray.position(), kFinger);
+        EXPECT_EQ(shadow->position(), (kFinger + Point{10, 10}));
+      }
+      tools->release(1);
+    };
+
+    // Let go off the target, and then tapped twice as it goes home.
+    ASSERT_TRUE(tools->pick(1, kHome));
+    tools->drag(1, kAway);
+    tools->release(1);
+    for (int tap = 0; tap < 2; ++tap) {
+      game.wait(0.05);
+      ASSERT_TRUE(tools->pick(1, tray.position()));
+      tools->release(1);
+    }
+    ASSERT_TRUE(tools->pick(1, tray.position()));
+    follows_from_the_first_move();
+
+    // Moved by the step, as after a hit: until its first move, a tool that is taken up then goes on.
+    game.wait(0.5);
+    tool->move(tray, move_to(1, kAway));
+    tool->move(*shadow, move_to(1, kAway));
+    game.wait(0.1);
+    ASSERT_TRUE(tools->pick(1, tray.position()));
+    const Point picked = tray.position();
+    game.tick();
+    EXPECT_EQ(tray.position() != picked, ends == Tool::PulseEnds::kAtMove);
+    follows_from_the_first_move();
+    tool->ready = false;
+    game.wait(0.5);
+  }
 }
 
 TEST_F(ToolDragTest, TheCardGrowsInAsTheRoomSays) {
