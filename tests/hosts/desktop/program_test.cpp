@@ -65,8 +65,8 @@ TEST(DesktopProgram, SaysInOneLineThatThereAreNoAssets) {
 
 TEST(DesktopProgram, ReachesTheTitleWithoutAnAudioDeviceOrOpenGl) {
   for (const char* video : {kOffScreen, "SDL_VIDEODRIVER=dummy"}) {
-    Program program(
-        {video, "LANG=fr_FR.UTF-8", TANDOLOOP_PROGRAM, "--verbose", "--banner", "90", "--size", "300x200"});
+    Program program({video, "SDL_AUDIODRIVER=nowhere", "LANG=fr_FR.UTF-8", TANDOLOOP_PROGRAM, "--verbose",
+                     "--banner", "90", "--size", "300x200"});
     EXPECT_TRUE(program.wait_for(kTitleShows));
     EXPECT_EQ(program.stop(), 0);
     EXPECT_THAT(program.lines, IsSupersetOf({"sound: Main_Screen_Sound.mp3", "host: call_multilang 19",
