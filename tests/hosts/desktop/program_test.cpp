@@ -71,7 +71,9 @@ TEST(DesktopProgram, ReachesTheTitleWithoutAnAudioDeviceOrOpenGl) {
     EXPECT_EQ(program.stop(), 0);
     EXPECT_THAT(program.lines, IsSupersetOf({"sound: Main_Screen_Sound.mp3", "host: call_multilang 19",
                                              "host: hideMore", "Scale : 0.910000", "90 View Scale"}));
-    EXPECT_THAT(program.lines, Not(Contains(StartsWith("tandoloop:"))));
+    EXPECT_THAT(program.lines, Contains(StartsWith("tandoloop:")).Times(1));
+    EXPECT_THAT(program.lines,
+                Contains(AllOf(StartsWith("tandoloop: no sound will play: "), HasSubstr("nowhere"))));
   }
 }
 
