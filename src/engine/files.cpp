@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 namespace engine {
@@ -54,6 +55,20 @@ bool sync(const Path& path) {
 }
 
 }  // namespace
+
+Descriptor::~Descriptor() {
+  if (number_ >= 0) ::close(number_);
+}
+
+std::error_code write_all(const Descriptor& file, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = ::write(file.number(), contents.data(), contents.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return {errno, std::generic_category()};
+    contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
 
 bool replace_file(const Path& file, const std::function<bool(const Path&)>& write) {
   const Path draft = Path(file) += ".draft";

@@ -1,8 +1,29 @@
 #pragma once
 
+#include <system_error>
+
 #include "engine/platform.h"
 
 namespace engine {
+
+// A file, or another thing that the system opened for this process, closed with this object.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor();
+
+  // Whether it opened.
+  explicit operator bool() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+// Writes the whole of `contents`, or gives the system's reason why it can't.
+std::error_code write_all(const Descriptor& file, std::string_view contents);
 
 // Lets `write` fill a file beside `file` and moves it into place, so that `file` is never seen half
 // written. When either fails, `file` stays as it was and the result is false.
