@@ -1,6 +1,10 @@
 // Draws the frames that peer_probe wrote with the game's own renderer, in a window, as fast as it can: once
-// to have their pictures ready, and then once over, timed, for each line read. Prints then the median frame
-// of each step, with the frames that fade apart from the others, "MS FRAMES STEP", and "done".
+// to have their pictures ready, and then as it is told on its input, a command a line, each answered with
+// "done":
+//   draw N    draws the next N frames, timed, in turn and round again
+//   report    prints the median frame of each step since the last report, "MS FRAMES STEP"; the frames in
+//   which
+//             a pass fades count as a step of their own
 //
 //   peer_game FRAMES
 //   peer_game FRAMES NUMBER PNG    saves the frame of that number instead, drawn off the screen
@@ -96,17 +100,24 @@ int main(int count, char** words) {
   for (const Frame& frame : film.frames) present(frame);
   if (count > 3) return renderer.save_png(film.frames.at(std::stoul(words[2]) - 1), words[3]) ? 0 : 1;
 
-  for (std::string line; std::getline(std::cin, line);) {
-    for (auto& [name, kind] : film.kind_named) kind.milliseconds.clear();
-    for (std::size_t index = 0; index < film.frames.size(); ++index) {
-      const auto start = std::chrono::steady_clock::now();
-      present(film.frames[index]);
-      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-      film.kinds[index]->milliseconds.push_back(took.count());
+  // Each command is answered with "done".
+  std::size_t next = 0;
+  for (std::string command; std::cin >> command; std::cout << "done" << std::endl) {
+    if (command == "draw") {
+      int count = 0;
+      std::cin >> count;
+      for (; count > 0; --count, next = (next + 1) % film.frames.size()) {
+        const auto start = std::chrono::steady_clock::now();
+        present(film.frames[next]);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        film.kinds[next]->milliseconds.push_back(took.count());
+      }
+    } else if (command == "report") {
+      for (auto& [name, kind] : film.kind_named) {
+        if (kind.milliseconds.empty()) continue;
+        std::cout << median(kind.milliseconds) << ' ' << kind.milliseconds.size() << ' ' << name << '\n';
+        kind.milliseconds.clear();
+      }
     }
-    for (const auto& [name, kind] : film.kind_named) {
-      std::cout << median(kind.milliseconds) << ' ' << kind.milliseconds.size() << ' ' << name << '\n';
-    }
-    std::cout << "done" << std::endl;
   }
 }

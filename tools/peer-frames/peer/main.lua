@@ -1,9 +1,9 @@
 -- Draws the frames that peer_probe wrote as a program made for just these scenes would draw them: all their
 -- pictures, without their clear margins, on one shared texture, the quads of a pass in one call, the back of a
 -- pass that stays as it is held in a canvas, and a pass that fades painted in a canvas of its own, again only
--- where it changed. Like the game's side it draws them once to have everything ready, and then once over,
--- timed, for each line read. Prints then the median frame of each step, "MS FRAMES STEP", and of a frame that
--- does no more than copy a screenful, the floor, and "done".
+-- where it changed. Like the game's side it draws them once to have everything ready, and then takes the
+-- commands of peer_game on its input, "draw N" and "report", and one more:
+--   floor N   draws N frames that only copy a screenful from a canvas, timed as a step of their own, the floor
 --
 --   love tools/peer-frames/peer FRAMES
 --   love tools/peer-frames/peer FRAMES NUMBER PNG    saves the screen of the frame of that number instead
@@ -383,8 +383,6 @@ local function report(times)
     table.sort(step)
     io.write(string.format("%.6g %d %s\n", step[math.floor(#step / 2) + 1], #step, name))
   end
-  io.write("done\n")
-  io.stdout:flush()
 end
 
 function love.run()
@@ -414,24 +412,36 @@ function love.run()
   local floor = love.graphics.newCanvas(love.graphics.getDimensions())
   floor:setFilter("nearest", "nearest")
   local floor_name = "floor: a screenful copied, and the present"
-  for _ in io.lines() do
-    local times = { [floor_name] = {} }
-    for number = 1, #frames do
-      local start = love.timer.getTime()
-      show(number)
-      local name = frames[number].name
-      times[name] = times[name] or {}
-      table.insert(times[name], (love.timer.getTime() - start) * 1000)
+  local times, next = {}, 1
+  local function timed(name, work)
+    local start = love.timer.getTime()
+    work()
+    times[name] = times[name] or {}
+    table.insert(times[name], (love.timer.getTime() - start) * 1000)
+  end
+  for line in io.lines() do
+    local command, count = line:match("^(%a+) ?(%d*)$")
+    count = tonumber(count)
+    if command == "draw" then
+      for _ = 1, count do
+        timed(frames[next].name, function() show(next) end)
+        next = next % #frames + 1
+      end
+    elseif command == "floor" then
+      love.graphics.setBlendMode("replace")
+      for _ = 1, count do
+        timed(floor_name, function()
+          love.event.pump()
+          love.graphics.draw(floor)
+          love.graphics.present()
+        end)
+      end
+    elseif command == "report" then
+      report(times)
+      times = {}
     end
-    love.graphics.setBlendMode("replace")
-    for _ = 1, 100 do
-      local start = love.timer.getTime()
-      love.event.pump()
-      love.graphics.draw(floor)
-      love.graphics.present()
-      table.insert(times[floor_name], (love.timer.getTime() - start) * 1000)
-    end
-    report(times)
+    io.write("done\n")
+    io.stdout:flush()
   end
   return function() return 0 end
 end
