@@ -13,6 +13,10 @@ namespace tandoloop {
 // A tray's opacity tells the player whether its tool is due.
 inline constexpr int kLit = 255;
 inline constexpr int kDimmed = 150;
+// Some rooms light a due tool slightly less than opaque, and dim one that waits for its turn far more than
+// one that is used.
+inline constexpr int kNearlyLit = 250;
+inline constexpr int kWaiting = 100;
 
 // What a value of type T can be given as, other than a function that gives one.
 template <class V, class T>

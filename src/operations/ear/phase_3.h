@@ -43,8 +43,6 @@ class phase_3 : public Examination, public Makers<phase_3> {
     return {.to = to, .time = time, .pulse_again = tray_pulse, .z = 5};
   }
 
-  // The opacity of a tool that isn't due.
-  static constexpr int kWaiting = 100;
   static constexpr char kShaverOnShelf[] = "01_Shaver.png";
   static constexpr char kEndoscopeOnShelf[] = "04_Endoscopy.png";
 

@@ -6,12 +6,10 @@
 
 namespace tandoloop::liver {
 
-// A panel's opacity once the step before has unlocked it.
-inline constexpr int kUnlocked = 250;
-
 inline ActionPtr panel_pulse() { return pulse(0.5, 0.9, 1); }
 
-inline void unlock(Tool& tool) { tool.offer(panel_pulse(), kUnlocked); }
+// A panel is nearly lit once the step before has unlocked it.
+inline void unlock(Tool& tool) { tool.offer(panel_pulse(), kNearlyLit); }
 
 inline void lock(Tool& tool) { tool.withdraw(); }
 
