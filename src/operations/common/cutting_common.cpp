@@ -53,7 +53,8 @@ Tool* Cutting_common::add_cotton() {
       .follow = {{cotton, {20, 50}}},
       .held_z = 20,
       .target = sprite("opera_Cotton.png", {.at = {374, 815}, .scale = 0.2, .hidden = true}),
-      .home = WayHome{.to = kHome, .time = 0.2, .z = 10},
+      .home = WayHome{kHome, 0.2},
+      .home_z = 10,
       .on_hit = [this] { rub_cotton(); },
   });
 }

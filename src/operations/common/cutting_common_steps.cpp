@@ -84,7 +84,7 @@ void Cutting_common::open_wound() {
   wound_->run(scale_to(0.5, 2));
   for (Sprite* covered : {mark_, cut_line_}) covered->run(sequence(wait(0.25), vanish()));
   cutter_->hide();
-  scalpel_->send_home(*scalpel_->home);
+  scalpel_->start_way_home(*scalpel_->home);
   first_tong_->offer(pulse(0.5, 0.95, kTongScale), kNearlyLit);
   bubble_->put_away();
 }

@@ -106,16 +106,16 @@ void ToolDrag::drag(FingerId finger, Point at) {
 void ToolDrag::release(FingerId finger) {
   auto hand = hands_.extract(finger);
   if (hand) {
-    send_home(hand.mapped());
+    carry_out_release(hand.mapped());
   } else if (loose_) {
-    send_home(*std::exchange(loose_, std::nullopt));
+    carry_out_release(*std::exchange(loose_, std::nullopt));
   }
 }
 
 void ToolDrag::end_drag(std::optional<WayHome> way) {
   if (!dragging_) return;
   auto hand = hands_.extract(*dragging_);
-  if (hand) send_home(hand.mapped(), way);
+  if (hand) carry_out_release(hand.mapped(), way);
 }
 
 void ToolDrag::let_go(const Tool& tool) {
@@ -149,7 +149,7 @@ void ToolDrag::hit(Tool& tool, FingerId finger) {
   show_settings_if_idle();
 }
 
-void ToolDrag::send_home(Hand hand, const std::optional<WayHome>& way) {
+void ToolDrag::carry_out_release(Hand hand, const std::optional<WayHome>& way) {
   Tool& tool = *hand.tool;
   // What another finger's tool put up stays while that finger holds it.
   const auto held_by_another = [&](const Tool* owner) {
@@ -165,7 +165,11 @@ void ToolDrag::send_home(Hand hand, const std::optional<WayHome>& way) {
     return;
   }
   if (release.then == Release::Then::kFollowsNextDrag) loose_ = Hand{&tool};
-  if (const std::optional<WayHome>& chosen = way ? way : release.way) tool.send_home(*chosen);
+  if (const std::optional<WayHome>& chosen = way ? way : release.way) {
+    tool.start_way_home(*chosen);
+    if (tool.pulse_at_home) tool.start_pulse(tool.pulse_at_home());
+    if (tool.home_z) tool.tray->set_z(*tool.home_z);
+  }
   run_habit(tool.on_release);
   show_settings_if_idle();
 }

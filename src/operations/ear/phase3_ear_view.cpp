@@ -152,7 +152,7 @@ Tool* phase3_EarView::add_tool(Tool tool) {
   const Point home = tool.tray->position();
   tool.home = WayHome{.to = home, .in_hand_aside = {{home, 0}}};
   tool.tray->set_opacity(kDimmed);
-  tool.send_home(*tool.home);
+  tool.start_way_home(*tool.home);
   return tools_.add(std::move(tool));
 }
 

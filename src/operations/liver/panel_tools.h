@@ -20,7 +20,7 @@ inline void show_panel(const Tool& tool, Point home) {
 
 // What was in the hand glides home, where the panel takes its place.
 inline WayHome way_home(Point home, Seconds time = 0.3) {
-  return {.to = home, .time = time, .in_hand_goes = true};
+  return {.to = home, .time = time, .goes = WayHome::Goes::kInHand};
 }
 
 // A voice line that goes with a tool's first drag.

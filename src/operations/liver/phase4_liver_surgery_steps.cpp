@@ -143,7 +143,7 @@ void phase4_liver_surgery::finish_wiping() {
 void phase4_liver_surgery::fold_tissue_sheet() { tissue_sheet_->run(sequence(wait(0.5), vanish())); }
 
 void phase4_liver_surgery::finish_tissue() {
-  tissue_->send_home(*tissue_->home);
+  tissue_->start_way_home(*tissue_->home);
   fold_tissue_sheet();
   liver::lock(*tissue_);
   liver::unlock(*mask_);
@@ -210,7 +210,7 @@ void phase4_liver_surgery::place_lamp() {
   unschedule(&phase4_liver_surgery::sound_call);
   if (!std::exchange(lamp_celebrated_, true)) celebrate(*content_, kFace, 200);
   // On its way there, as on its way home, a pick stops it where it is.
-  lamp_->send_home({{555, 422}, 0.5});
+  lamp_->start_way_home({{555, 422}, 0.5});
   schedule_once(&phase4_liver_surgery::light_set_delay_call, 0.8);
 }
 
