@@ -115,9 +115,8 @@ struct Tool {
   bool picked_unseen = false;
   // Shown in the tray's stead while the tool is in the hand, if given.
   Sprite* in_hand = nullptr;
-  // The tool is taken in hand at its first move, or with this at its pick: what is in the hand shows, and it,
-  // or the tray without it, takes the held z.
-  bool taken_at_pick = false;
+  // What is in the hand shows in the tray's stead from the first move, or with this from the pick.
+  bool in_hand_shows_at_pick = false;
   // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
   std::string card;
   Stated<std::optional<Point>> ring;
@@ -130,9 +129,12 @@ struct Tool {
 
   // The box of the last follower is what must meet the target, so a hidden probe comes last.
   std::vector<Follower> follow;
-  // The z of what is in the hand, from the moment that it is taken in hand. It stays after a release, unless
-  // the tray takes a z at home.
+  // The z of what is in the hand, or of the tray without it, at each move, and before that from the pick, if
+  // the tool says. It stays after a release, unless the tray takes a z at home.
   std::optional<int> held_z;
+  std::optional<int> picked_z;
+  // The tray's z from any press in its box, whether that picks the tool up or not, if the tool says.
+  std::optional<int> pressed_z;
   // A rectangle, a node's box, or a test of the tool's own, asked after its move habit. A tool with several
   // targets leaves this out and tests them in on_move.
   std::variant<std::monostate, Rect, const Node*, std::function<bool()>> target;

@@ -51,6 +51,7 @@ Tool* phase_3::add_shaver() {
       .pulse_ends = Tool::PulseEnds::kAtMove,
       .follow = {{shaver, {50, -300}, up_to(800)}, {add_hidden_box({124, 682}, 0.5), {20, 310}, up_to(800)}},
       .held_z = 10,
+      .pressed_z = 50,
       .target = Rect{210, 690, 40, 40},
       .home = WayHome{{168, 137}},
       .pulse_at_home = tray_pulse,

@@ -154,12 +154,6 @@ void phase4_liver_surgery::delay_tool3_action() { tissue_->stop_pulse(); }
 
 // The oxygen mask
 
-void phase4_liver_surgery::take_mask() {
-  mask_->tray->hide();
-  mask_->in_hand->show();
-  mask_->in_hand->set_position({300, 289});
-}
-
 void phase4_liver_surgery::drag_mask() {
   Sprite& mask = *mask_->in_hand;
   if (Touch_Point.x >= kMaskRightLimit) mask.set_position({mask.position().x, Touch_Point.y});

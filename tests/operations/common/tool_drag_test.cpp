@@ -243,13 +243,13 @@ TEST_F(ToolDragTest, TheCardGrowsInAsTheRoomSays) {
   }
 }
 
-TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTheHeldZ) {
+TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTheZsOfItsDeclaration) {
   for (const bool at_pick : {false, true}) {
     SCOPED_TRACE(at_pick);
     Tool tool = plain();
     tool.in_hand = sprite(kHome, kInHand);
     tool.in_hand->hide();
-    tool.taken_at_pick = at_pick;
+    tool.in_hand_shows_at_pick = at_pick;
     tool.follow.push_back({tool.in_hand, {0, 0}});
     tool.held_z = 30;
     Tool* added = tools->add(std::move(tool));
@@ -257,7 +257,7 @@ TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTh
     ASSERT_TRUE(tools->pick(1, kHome));
     EXPECT_EQ(added->in_hand->visible(), at_pick);
     EXPECT_NE(added->tray->visible(), at_pick);
-    EXPECT_EQ(added->in_hand->z(), at_pick ? 30 : 5);
+    EXPECT_EQ(added->in_hand->z(), 5) << "the held z comes with the first move";
     tools->drag(1, kAway);
     EXPECT_TRUE(added->in_hand->visible());
     EXPECT_FALSE(added->tray->visible());
@@ -270,16 +270,31 @@ TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTh
     added->ready = false;
   }
 
-  // Without a picture for the hand, the tray itself takes the z.
+  // Without a picture for the hand, the tray itself takes the z, and another before that from the pick.
   Tool* bare = tools->add(plain());
   bare->held_z = 40;
-  ASSERT_TRUE(tools->pick(1, kHome));
-  EXPECT_EQ(bare->tray->z(), 5);
-  tools->drag(1, kAway);
+  struct Case {
+    std::optional<int> picked_z;
+    int at_pick;
+  };
+  for (const Case& each : {Case{std::nullopt, 5}, Case{20, 20}}) {
+    bare->picked_z = each.picked_z;
+    ASSERT_TRUE(tools->pick(1, kHome));
+    EXPECT_EQ(bare->tray->z(), each.at_pick);
+    tools->drag(1, kAway);
+    EXPECT_EQ(bare->tray->z(), 40);
+    tools->release(1);
+    game.wait(0.5);
+    EXPECT_EQ(bare->tray->z(), 40) << "nothing puts the z back";
+  }
+
+  // A z for any press in the tray's box, which need not pick the tool up.
+  bare->ready = false;
+  bare->pressed_z = 50;
+  EXPECT_FALSE(tools->pick(1, kAway));
   EXPECT_EQ(bare->tray->z(), 40);
-  tools->release(1);
-  game.wait(0.5);
-  EXPECT_EQ(bare->tray->z(), 40) << "nothing puts the z back";
+  EXPECT_FALSE(tools->pick(1, kHome));
+  EXPECT_EQ(bare->tray->z(), 50);
 }
 
 TEST_F(ToolDragTest, FollowersGoWhereTheFingerGoesWithTheirOffsetWhileTheFingerIsInTheirReach) {
