@@ -148,7 +148,8 @@ void Bandage_Common_View::add_bandage() {
       .held_scale = 1,
       .follow = {{tray, {0, 40}}, {roll, {0, 40}}},
       .target = Rect{375, 820, 100, 20},
-      .home = WayHome{.to = kBandageRest, .time = 0.25, .pulse_again = ready_pulse},
+      .home = WayHome{kBandageRest, 0.25},
+      .pulse_at_home = ready_pulse,
       .on_hit = [this] { unroll_bandage(); },
   });
 }
@@ -166,7 +167,7 @@ void Bandage_Common_View::unroll_bandage() {
 void Bandage_Common_View::Tool2_Complete() {
   audio().stop(bandage_sound_);
   bandage_->tray->set_position(bandage_->in_hand->position() - Point{0, 40});
-  bandage_->send_home({kBandageRest, 0.3});
+  bandage_->start_way_home({kBandageRest, 0.3});
   bubble_->put_away();
   if (ScenePtr card = result_card()) director().replace_scene(std::move(card), cross_fade(1.0));
 }

@@ -89,7 +89,7 @@ void LampAndDripRoom::hand_over(Tool& used, Tool& next, ActionPtr pulse, std::op
   used.withdraw();
   if (back) {
     used.tray->set_scale(back->scale);
-    used.send_home(back->way);
+    used.start_way_home(back->way);
   }
   next.offer(std::move(pulse));
 }

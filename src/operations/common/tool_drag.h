@@ -78,7 +78,7 @@ class ToolDrag {
   bool in_a_hand(const Tool& tool) const;
   void hit(Tool& tool, FingerId finger);
   // Does what the tool's release decides, on the way that the caller gives, if any.
-  void send_home(Hand hand, const std::optional<WayHome>& way = std::nullopt);
+  void carry_out_release(Hand hand, const std::optional<WayHome>& way = std::nullopt);
   void show_settings_if_idle();
 
   SettingPanel& settings_;

@@ -5,10 +5,7 @@
 namespace tandoloop {
 
 void phase_3::finger_down() {
-  if (touches(shaver_->tray)) {
-    unschedule(&phase_3::sound_delay);
-    shaver_->tray->set_z(50);
-  }
+  if (touches(shaver_->tray)) unschedule(&phase_3::sound_delay);
   pick();
 }
 

@@ -30,7 +30,7 @@ void liver_surgery_phase4::finger_up() {
 void liver_surgery_phase4::come_back(Tool& tool, liver::SpotRings& rings) {
   tools_.let_go(tool);
   tools_.step_over();
-  tool.send_home(*tool.home);
+  tool.start_way_home(*tool.home);
   rings.hide();
   bubble_->hide_grown();
 }

@@ -87,6 +87,7 @@ Tool* Stomach_Operation_View::add_camera() {
 }
 
 void Stomach_Operation_View::add_meter() {
+  pump_ = sprite("Heart_View_Panel_02.png", {.at = {700, 260}, .scale = 0.7, .hidden = true});
   meter_ = sprite("Blood-_presure_mitter_01.png",
                   {.at = {30, 450}, .z = 1000, .anchor = {0, 0.5}, .hidden = true});
   pressure_bar_ =

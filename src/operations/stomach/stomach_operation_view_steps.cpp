@@ -18,7 +18,7 @@ constexpr std::array kPressures{30.f, 70.f, 100.f};
 void Stomach_Operation_View::finger_down() {
   if (pick()) return;
   if (awaited_tap_ == AwaitedTap::kPlunger && touches(syringe_->in_hand)) inject();
-  if (awaited_tap_ == AwaitedTap::kPump && touches(probe_)) pump();
+  if (awaited_tap_ == AwaitedTap::kPump && touches(pump_)) pump();
 }
 
 void Stomach_Operation_View::finger_up() {
@@ -58,9 +58,6 @@ void Stomach_Operation_View::set_cuff() {
   react(&Patient_Character::Cry_Expression);
   meter_->show();
   cuff_->move(*cuff_->in_hand, move_to(0.2, {603, 400}));
-  // The probe grows into the area in which the pump takes its taps.
-  probe_->run(move_to(0.2, {700, 260}));
-  probe_->set_scale(0.7);
   hint_->RoundHint(kPumpRing);
   awaited_tap_ = AwaitedTap::kPump;
 }
@@ -74,7 +71,6 @@ void Stomach_Operation_View::pump() {
     return;
   }
   awaited_tap_ = AwaitedTap::kNone;
-  probe_->set_scale(0.1);
   schedule_once(&Stomach_Operation_View::Tool2_Complete, 1.0);
 }
 

@@ -243,13 +243,13 @@ TEST_F(ToolDragTest, TheCardGrowsInAsTheRoomSays) {
   }
 }
 
-TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTheHeldZ) {
+TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTheZsOfItsDeclaration) {
   for (const bool at_pick : {false, true}) {
     SCOPED_TRACE(at_pick);
     Tool tool = plain();
     tool.in_hand = sprite(kHome, kInHand);
     tool.in_hand->hide();
-    tool.taken_at_pick = at_pick;
+    tool.in_hand_shows_at_pick = at_pick;
     tool.follow.push_back({tool.in_hand, {0, 0}});
     tool.held_z = 30;
     Tool* added = tools->add(std::move(tool));
@@ -257,7 +257,7 @@ TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTh
     ASSERT_TRUE(tools->pick(1, kHome));
     EXPECT_EQ(added->in_hand->visible(), at_pick);
     EXPECT_NE(added->tray->visible(), at_pick);
-    EXPECT_EQ(added->in_hand->z(), at_pick ? 30 : 5);
+    EXPECT_EQ(added->in_hand->z(), 5) << "the held z comes with the first move";
     tools->drag(1, kAway);
     EXPECT_TRUE(added->in_hand->visible());
     EXPECT_FALSE(added->tray->visible());
@@ -270,16 +270,31 @@ TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTh
     added->ready = false;
   }
 
-  // Without a picture for the hand, the tray itself takes the z.
+  // Without a picture for the hand, the tray itself takes the z, and another before that from the pick.
   Tool* bare = tools->add(plain());
   bare->held_z = 40;
-  ASSERT_TRUE(tools->pick(1, kHome));
-  EXPECT_EQ(bare->tray->z(), 5);
-  tools->drag(1, kAway);
+  struct Case {
+    std::optional<int> picked_z;
+    int at_pick;
+  };
+  for (const Case& each : {Case{std::nullopt, 5}, Case{20, 20}}) {
+    bare->picked_z = each.picked_z;
+    ASSERT_TRUE(tools->pick(1, kHome));
+    EXPECT_EQ(bare->tray->z(), each.at_pick);
+    tools->drag(1, kAway);
+    EXPECT_EQ(bare->tray->z(), 40);
+    tools->release(1);
+    game.wait(0.5);
+    EXPECT_EQ(bare->tray->z(), 40) << "nothing puts the z back";
+  }
+
+  // A z for any press in the tray's box, which need not pick the tool up.
+  bare->ready = false;
+  bare->pressed_z = 50;
+  EXPECT_FALSE(tools->pick(1, kAway));
   EXPECT_EQ(bare->tray->z(), 40);
-  tools->release(1);
-  game.wait(0.5);
-  EXPECT_EQ(bare->tray->z(), 40) << "nothing puts the z back";
+  EXPECT_FALSE(tools->pick(1, kHome));
+  EXPECT_EQ(bare->tray->z(), 50);
 }
 
 TEST_F(ToolDragTest, FollowersGoWhereTheFingerGoesWithTheirOffsetWhileTheFingerIsInTheirReach) {
@@ -421,7 +436,7 @@ TEST_F(ToolDragTest, AReleaseOffTheTargetSendsTheToolHomeAsItsWayHomeSays) {
   const std::vector<Case> cases{
       {"plain", [](Tool&) {}, kHome},
       {"no way home", [](Tool& tool) { tool.home.reset(); }, kAway, false, true},
-      {"unseen", [](Tool& tool) { tool.home->unseen = true; }, kHome, false},
+      {"unseen", [](Tool& tool) { tool.home->goes = WayHome::Goes::kUnseenTray; }, kHome, false},
       {"elsewhere",
        [](Tool& tool) {
          tool.home->to = {100, 100};
@@ -464,8 +479,11 @@ TEST_F(ToolDragTest, WhatIsInTheHandGoesHomeInTheTraysSteadOrAsideAndAPickStopsI
     tool.in_hand = sprite(kHome, kInHand);
     tool.in_hand->hide();
     tool.follow.push_back({tool.in_hand, {0, 0}});
-    tool.home->in_hand_goes = goes;
-    if (!goes) tool.home->in_hand_aside = {{100, 100}, 0.3};
+    if (goes) {
+      tool.home->goes = WayHome::Goes::kInHand;
+    } else {
+      tool.home->in_hand_aside = {{100, 100}, 0.3};
+    }
     // The picture in the hand can be picked up, as it goes, while the tray is hidden.
     tool.picked_unseen = goes;
     tool.picked_at = [tray = tool.tray, in_hand = tool.in_hand](Point at) {
@@ -518,10 +536,10 @@ TEST_F(ToolDragTest, AWayHomeOfNoTimeIsThereAtOnceWithWhatIsInTheHand) {
   EXPECT_FALSE(added->in_hand->visible());
 }
 
-TEST_F(ToolDragTest, AToolThatPulsesAgainAtHomeIsStoppedFirstAndMayTakeAZ) {
+TEST_F(ToolDragTest, AToolThatPulsesAgainAtHomeAfterAReleaseIsStoppedFirstAndMayTakeAZ) {
   Tool* tool = tools->add(plain());
-  tool->home->pulse_again = [] { return pulse(0.5, 2, 1); };
-  tool->home->z = 12;
+  tool->pulse_at_home = [] { return pulse(0.5, 2, 1); };
+  tool->home_z = 12;
   tool->pulse_ends = Tool::PulseEnds::kNever;
   tool->offer(pulse(0.5, 3, 1));
   ASSERT_TRUE(tools->pick(1, kHome));
@@ -535,6 +553,15 @@ TEST_F(ToolDragTest, AToolThatPulsesAgainAtHomeIsStoppedFirstAndMayTakeAZ) {
   }
   // The first pulse would have reached 3.
   EXPECT_NEAR(largest, 2, 0.05);
+
+  // A way home that a step starts is only a way.
+  tool->stop_pulse();
+  tool->tray->set_z(5);
+  const float scale = tool->tray->scale().x;
+  tool->start_way_home(*tool->home);
+  game.wait(0.3);
+  EXPECT_EQ(tool->tray->z(), 5);
+  EXPECT_EQ(tool->tray->scale().x, scale) << "no pulse again";
 }
 
 TEST_F(ToolDragTest, AReleasePutsTheCardAndRingAwayUnlessTheToolKeepsThemOrTheRoomKeepsTheCardGrown) {
@@ -640,7 +667,7 @@ TEST_F(ToolDragTest, ALooseToolThatIsTakenUpStopsWhatIsInTheHandOnItsWayHome) {
   tool.in_hand = sprite(kHome, kInHand);
   tool.in_hand->hide();
   tool.follow = {{tool.in_hand, {0, 0}}};
-  tool.home->in_hand_goes = true;
+  tool.home->goes = WayHome::Goes::kInHand;
   Tool* added = tools->add(std::move(tool));
   added->release = [added] { return Release{.way = added->home, .then = Release::Then::kFollowsNextDrag}; };
   ASSERT_TRUE(tools->pick(1, kHome));
