@@ -26,8 +26,7 @@ Path find_writable_folder(const Machine::Settings& settings) {
   const Handle<char, SDL_free> folder(SDL_GetPrefPath(settings.maker.c_str(), settings.title.c_str()));
   if (folder) return folder.get();
   warn(std::string("nothing will be saved: ") + SDL_GetError());
-  // No file can be made in there. An empty path would litter the working folder.
-  return "/dev/null";
+  return {};
 }
 
 std::string file_url(const Path& file) {

@@ -97,7 +97,8 @@ TEST(DesktopProgram, PlaysOnWithNowhereToSave) {
       {kOffScreen, "XDG_DATA_HOME=/dev/null", TANDOLOOP_PROGRAM, "--verbose", "--size", "150x200"});
   EXPECT_TRUE(program.wait_for(kTitleShows));
   EXPECT_EQ(program.stop(), 0);
-  EXPECT_THAT(program.lines, Contains(StartsWith("tandoloop: nothing will be saved")));
+  EXPECT_THAT(program.lines, Contains(StartsWith("tandoloop:")).Times(1));
+  EXPECT_THAT(program.lines, Contains(StartsWith("tandoloop: nothing will be saved: ")));
 }
 
 }  // namespace
