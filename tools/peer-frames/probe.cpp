@@ -39,8 +39,8 @@ class Probe {
   std::string step;
 
   void write(const Frame& frame) {
+    if (std::ranges::find(played_, step) == played_.end()) played_.push_back(step);
     if (!steps_.contains(step)) return;
-    written_.insert(step);
     // Pictures first, as a quad's line names them by number.
     for (const Pass& pass : frame.passes) {
       for (const Quad& quad : pass.quads) number_of(quad.texture);
@@ -56,10 +56,14 @@ class Probe {
     }
   }
 
-  // The steps asked for that no frame was written of.
-  std::set<std::string> unplayed() const {
-    std::set<std::string> steps;
-    std::ranges::set_difference(steps_, written_, std::inserter(steps, steps.end()));
+  // Every step, in the order that they were first played.
+  const std::vector<std::string>& played() const { return played_; }
+  // The steps asked for that weren't.
+  std::vector<std::string> unplayed() const {
+    std::vector<std::string> steps;
+    std::ranges::copy_if(steps_, std::back_inserter(steps), [&](const std::string& step) {
+      return std::ranges::find(played_, step) == played_.end();
+    });
     return steps;
   }
 
@@ -83,7 +87,8 @@ class Probe {
     return found->second;
   }
 
-  std::set<std::string> steps_, written_;
+  std::set<std::string> steps_;
+  std::vector<std::string> played_;
   std::map<std::string, std::filesystem::path> files_;
   std::map<std::string, int> numbers_;
 };
@@ -112,6 +117,9 @@ int main(int count, char** words) {
     if (!player.tap(kDoneButton)) return 1;
     game.wait(3.5);
   }
-  for (const std::string& step : probe.unplayed()) std::cerr << "no step is named \"" << step << "\"\n";
-  return probe.unplayed().empty() ? 0 : 1;
+  if (probe.unplayed().empty()) return 0;
+  for (const std::string& step : probe.unplayed()) std::cerr << "No step is named \"" << step << "\".\n";
+  std::cerr << "The steps are:\n";
+  for (const std::string& step : probe.played()) std::cerr << "  " << step << '\n';
+  return 1;
 }

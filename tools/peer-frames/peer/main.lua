@@ -25,8 +25,8 @@ local function read(path)
   for line in io.lines(path) do
     local word, rest = line:match("^(%a+) (.*)$")
     if word == "picture" then
-      local number, width, height, file = rest:match("^(%S+) (%S+) (%S+) (.*)$")
-      pictures[tonumber(number)] = { file = file, width = tonumber(width), height = tonumber(height) }
+      local number, file = rest:match("^(%S+) %S+ %S+ (.*)$")
+      pictures[tonumber(number)] = { file = file }
     elseif word == "frame" then
       local width, height, name = rest:match("^(%S+) (%S+) (.*)$")
       frame = { width = tonumber(width), height = tonumber(height), name = name, passes = {} }
