@@ -17,7 +17,9 @@ namespace tandoloop {
 // ToolDrag alone shows and hides the settings buttons, by one rule, which show_settings_if_idle() keeps: they
 // hide while a tool that has moved is in the hand, unless the tool says otherwise, and while a step runs;
 // otherwise they show. The rule is applied when a held tool moves, hits or is let go, when a step begins or
-// is over, and at a pick in a room where the buttons hide then.
+// is over, and at a pick in a room where the buttons hide then. A room that takes no touches for a while
+// turns its layer's touches off and is not busy by that alone: the buttons show then, unless a tool is still
+// in the hand, as one that stays in it through its hit, or a step runs.
 class ToolDrag {
  public:
   // What a room does for all of its tools.

@@ -56,6 +56,8 @@ Tool* phase_3::add_shaver() {
       .home = WayHome{{168, 137}},
       .pulse_at_home = tray_pulse,
       .home_z = kOnShelfZ,
+      // Through the shaving, which takes no touches, until EnableTorchTool lets go of it.
+      .held_after_hit = true,
       .on_move = [this] { unwind(*shaver_, "phase_3_Shaver.png", 1); },
       .on_hit = [this] { shave(); },
       .on_release = [shaver] { shaver->set_picture(kShaverOnShelf); },

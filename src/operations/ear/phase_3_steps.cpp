@@ -33,7 +33,6 @@ void phase_3::unwind(Tool& tool, const std::string& picture, float scale) {
 
 void phase_3::shave() {
   set_touch_enabled(false);
-  tools_.step_runs(*shaver_);
   patient_->Normal_Expression();
   patient_->shave();
   run(SoundAction::create("hair trimmer.mp3", 2.2));
@@ -48,7 +47,7 @@ void phase_3::shave() {
 
 void phase_3::EnableTorchTool() {
   set_touch_enabled(true);
-  tools_.step_over();
+  tools_.let_go(*shaver_);
   bubble_->put_away();
   std::exchange(clippings_, nullptr)->remove();
   shaver_->tray->set_picture(kShaverOnShelf);
