@@ -146,15 +146,13 @@ class Gallery::Entry : public Texture {
  public:
   Entry(Gallery& gallery, const Path& path, Size size)
       : Texture(path.filename(), size), file(path), gallery_(gallery) {}
-  ~Entry() override {
-    gallery_.images_.erase(this);
-    ++gallery_.losses_;
-    std::erase(gallery_.ahead_, this);
-  }
+  ~Entry() override { gallery_.let_go(*this); }
 
   const Path file;
   // Under way while the picture has no image.
   std::shared_ptr<Job> job;
+  // How many pictures were asked for before it.
+  std::uint64_t order = 0;
   // The picture drawn just before it when it was first asked for, whose page it had best share.
   const Texture* drawn_after = nullptr;
 
@@ -172,38 +170,43 @@ std::unique_ptr<Texture> Gallery::add(const Path& file, Size size) {
 
 int Gallery::prepare(const Frame& frame, SDL_Renderer& renderer) {
   const std::vector<Entry*> entries = newcomers(frame);
-  // This thread decodes too, where the decoders haven't come to a picture yet.
-  for (Entry* entry : entries) {
-    if (!entry->job) entry->job = decoder_->decode(entry->file);
+  for (Entry* entry : entries) ask(*entry);
+  // With those asked for before them. This thread decodes too, where the decoders haven't come to a picture
+  // yet.
+  int made = 0;
+  while (std::ranges::any_of(entries, [this](const Entry* entry) { return !images_.contains(entry); })) {
+    Entry& entry = *asked_.front();
+    frame_.spent += cost_of(entry, renderer);
+    make_image(entry, renderer);
+    ++made;
   }
-  for (Entry* entry : entries) {
-    frame_.spent += cost_of(*entry, renderer);
-    make_image(*entry, renderer);
-  }
-  frame_.made_any = frame_.made_any || !entries.empty();
+  frame_.made_any = frame_.made_any || made;
   make_ready({}, renderer);
   // The frame is drawn: the next one has all of its time for pictures ahead.
   frame_ = {};
-  return static_cast<int>(entries.size());
+  return made;
 }
 
 bool Gallery::ready_for(const Frame& frame, SDL_Renderer& renderer) {
   if (frame_.began && milliseconds_since(frame_.began) > kFrameMilliseconds) frame_ = {};
   const std::vector<Entry*> entries = newcomers(frame);
-  for (Entry* entry : entries) {
-    if (entry->job) continue;
-    entry->job = decoder_->decode(entry->file);
-    ahead_.push_back(entry);
-  }
+  for (Entry* entry : entries) ask(*entry);
   return make_ready(entries, renderer);
+}
+
+void Gallery::ask(Entry& entry) {
+  if (entry.job) return;
+  entry.job = decoder_->decode(entry.file);
+  entry.order = asks_++;
+  asked_.push_back(&entry);
 }
 
 bool Gallery::make_ready(const std::vector<Entry*>& entries, SDL_Renderer& renderer) {
   if (!frame_.began) frame_.began = SDL_GetPerformanceCounter();
   // In the order that they were asked for, which is the order that they are drawn in, so that pictures drawn
   // one after the other share a page.
-  while (!ahead_.empty() && ahead_.front()->job->done()) {
-    Entry& entry = *ahead_.front();
+  while (!asked_.empty() && asked_.front()->job->done()) {
+    Entry& entry = *asked_.front();
     const double cost = cost_of(entry, renderer);
     if (frame_.made_any && frame_.spent + cost > kUploadMilliseconds) break;
     make_image(entry, renderer);
@@ -261,11 +264,20 @@ Image Gallery::upload(Pixels pixels, SDL_Texture* near, SDL_Renderer& renderer) 
 }
 
 void Gallery::make_image(Entry& entry, SDL_Renderer& renderer) {
-  std::erase(ahead_, &entry);
+  std::erase(asked_, &entry);
+  std::erase_if(leaving_, [&](const Leaving& it) { return it.asks <= entry.order; });
   const auto before = images_.find(entry.drawn_after);
   SDL_Texture* const near = before != images_.end() ? before->second.texture : nullptr;
   Image& image = images_[&entry] = upload(std::exchange(entry.job, nullptr)->take(), near, renderer);
   if (!image.texture) warn("cannot load picture " + entry.name());
+  if (asked_.empty()) leaving_.clear();
+}
+
+void Gallery::let_go(Entry& entry) {
+  std::erase(asked_, &entry);
+  auto image = images_.extract(&entry);
+  if (image && !asked_.empty()) leaving_.push_back({asks_, std::move(image.mapped())});
+  ++losses_;
 }
 
 }  // namespace engine::sdl

@@ -34,9 +34,9 @@ class Gallery {
 
   // The texture must die before the gallery.
   std::unique_ptr<Texture> add(const Path& file, Size size);
-  // Makes an image of every picture in `frame` that has none yet, and says how many it made. Then, with what
-  // is left of the frame's time for pictures, of those that were asked for ahead and are decoded by now. It
-  // ends the frame.
+  // Makes an image of every picture in `frame` that has none yet, and of those asked for before them, and
+  // says how many it made. Then, with what is left of the frame's time for pictures, of those that were asked
+  // for ahead and are decoded by now. It ends the frame.
   int prepare(const Frame& frame, SDL_Renderer& renderer);
   // Whether every picture in `frame` has an image. Has the others decoded on other threads, and makes images
   // of those that are decoded by now, as many as a frame has time for: four milliseconds' worth, or one.
@@ -46,6 +46,7 @@ class Gallery {
   // Lets go of all images and their textures. They are made again as they are needed.
   void clear() {
     images_.clear();
+    leaving_.clear();
     atlas_.clear();
     ++losses_;
   }
@@ -59,7 +60,12 @@ class Gallery {
 
   // The frame's pictures that have no image yet, each once, in the order that they are drawn.
   std::vector<Entry*> newcomers(const Frame& frame) const;
+  // Has the picture decoded, unless it was asked for before.
+  void ask(Entry& entry);
+  // Makes the image of the first picture asked for that has none.
   void make_image(Entry& entry, SDL_Renderer& renderer);
+  // Forgets a picture that dies.
+  void let_go(Entry& entry);
   // Puts the picture on the page of `near` where there is room.
   Image upload(Pixels pixels, SDL_Texture* near, SDL_Renderer& renderer);
   // Makes images of the pictures that are decoded by now while the frame has time for them, and says whether
@@ -71,8 +77,19 @@ class Gallery {
   // Before the images, whose places on its pages go back to it.
   Atlas atlas_;
   std::unordered_map<const Texture*, Image> images_;
-  // Those being decoded ahead of their frame, in the order that they were asked for.
-  std::vector<Entry*> ahead_;
+  // The pictures asked for that have no image yet, in the order that they were asked for. Their images are
+  // made in that order, whichever decoder is done first, so that a scene's pictures lie on the pages the same
+  // way in every run, and are drawn with the same calls.
+  std::vector<Entry*> asked_;
+  std::uint64_t asks_ = 0;
+  // The images of pictures that died while some asked for before had no image yet: they keep their places
+  // on the pages until those have theirs, as they would where the decoders were quicker. With the number of
+  // pictures asked for when they died.
+  struct Leaving {
+    std::uint64_t asks;
+    Image image;
+  };
+  std::vector<Leaving> leaving_;
   std::unique_ptr<Decoder> decoder_;
   // What the frame to be drawn next has spent on pictures: since when, the milliseconds that they were
   // expected to take, and whether it made any.
