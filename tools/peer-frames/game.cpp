@@ -7,7 +7,7 @@
 //             a pass fades count as a step of their own
 //
 //   peer_game FRAMES
-//   peer_game FRAMES NUMBER PNG    saves the frame of that number instead, drawn off the screen
+//   peer_game FRAMES NUMBER PNG...    saves the frames of those numbers instead, drawn off the screen
 //
 // It is built against each checkout that tools/peer-frames/measure compares, so it uses nothing but the
 // engine's window, its renderer and the frames that it is handed, which all of them have.
@@ -98,7 +98,13 @@ int main(int count, char** words) {
     renderer.present(frame);
   };
   for (const Frame& frame : film.frames) present(frame);
-  if (count > 3) return renderer.save_png(film.frames.at(std::stoul(words[2]) - 1), words[3]) ? 0 : 1;
+  if (count > 2) {
+    bool saved = true;
+    for (int word = 2; word + 1 < count; word += 2) {
+      saved = renderer.save_png(film.frames.at(std::stoul(words[word]) - 1), words[word + 1]) && saved;
+    }
+    return saved ? 0 : 1;
+  }
 
   // Each command is answered with "done".
   std::size_t next = 0;
