@@ -3,11 +3,10 @@
 // "done":
 //   draw N    draws the next N frames, timed, in turn and round again
 //   report    prints the median frame of each step since the last report, "MS FRAMES STEP"; the frames in
-//   which
-//             a pass fades count as a step of their own
+//             which a pass fades count as a step of their own
 //
 //   peer_game FRAMES
-//   peer_game FRAMES NUMBER PNG    saves the frame of that number instead, drawn off the screen
+//   peer_game FRAMES NUMBER PNG...    saves the frames of those numbers instead, drawn off the screen
 //
 // It is built against each checkout that tools/peer-frames/measure compares, so it uses nothing but the
 // engine's window, its renderer and the frames that it is handed, which all of them have.
@@ -27,17 +26,12 @@ namespace {
 
 using namespace engine;
 
-struct Kind {
-  std::string name;
-  std::vector<double> milliseconds;
-};
-
-// The frames of the file, and for each the kind that it counts in.
+// The frames of the file, and for each the times of its step, in milliseconds.
 struct Film {
   std::vector<std::unique_ptr<Texture>> pictures;
   std::vector<Frame> frames;
-  std::vector<Kind*> kinds;
-  std::map<std::string, Kind> kind_named;
+  std::vector<std::vector<double>*> times;
+  std::map<std::string, std::vector<double>> times_of_step;
 
   void read(std::istream& in, Renderer& renderer) {
     for (std::string line; std::getline(in, line);) {
@@ -57,9 +51,7 @@ struct Film {
         std::string name;
         words >> frame.size.width >> frame.size.height >> std::ws;
         std::getline(words, name);
-        Kind& kind = kind_named[name];
-        kind.name = name;
-        kinds.push_back(&kind);
+        times.push_back(&times_of_step[name]);
       } else if (word == "pass") {
         Pass& pass = frames.back().passes.emplace_back();
         words >> pass.clip.x >> pass.clip.y >> pass.clip.width >> pass.clip.height >> pass.opacity;
@@ -98,25 +90,31 @@ int main(int count, char** words) {
     renderer.present(frame);
   };
   for (const Frame& frame : film.frames) present(frame);
-  if (count > 3) return renderer.save_png(film.frames.at(std::stoul(words[2]) - 1), words[3]) ? 0 : 1;
+  if (count > 2) {
+    bool saved = true;
+    for (int word = 2; word + 1 < count; word += 2) {
+      saved = renderer.save_png(film.frames.at(std::stoul(words[word]) - 1), words[word + 1]) && saved;
+    }
+    return saved ? 0 : 1;
+  }
 
   // Each command is answered with "done".
   std::size_t next = 0;
   for (std::string command; std::cin >> command; std::cout << "done" << std::endl) {
     if (command == "draw") {
-      int count = 0;
-      std::cin >> count;
-      for (; count > 0; --count, next = (next + 1) % film.frames.size()) {
+      int frames = 0;
+      std::cin >> frames;
+      for (; frames > 0; --frames, next = (next + 1) % film.frames.size()) {
         const auto start = std::chrono::steady_clock::now();
         present(film.frames[next]);
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        film.kinds[next]->milliseconds.push_back(took.count());
+        film.times[next]->push_back(took.count());
       }
     } else if (command == "report") {
-      for (auto& [name, kind] : film.kind_named) {
-        if (kind.milliseconds.empty()) continue;
-        std::cout << median(kind.milliseconds) << ' ' << kind.milliseconds.size() << ' ' << name << '\n';
-        kind.milliseconds.clear();
+      for (auto& [step, times] : film.times_of_step) {
+        if (times.empty()) continue;
+        std::cout << median(times) << ' ' << times.size() << ' ' << step << '\n';
+        times.clear();
       }
     }
   }

@@ -6,7 +6,7 @@
 --   floor N   draws N frames that only copy a screenful from a canvas, timed as a step of their own, the floor
 --
 --   love tools/peer-frames/peer FRAMES
---   love tools/peer-frames/peer FRAMES NUMBER PNG    saves the screen of the frame of that number instead
+--   love tools/peer-frames/peer FRAMES NUMBER PNG...    saves the screen at the frames of those numbers instead
 --
 -- What a frame draws is worked out as the file is read, so that the frames time only the drawing.
 local ffi = require("ffi")
@@ -398,14 +398,21 @@ function love.run()
   end
   for number = 1, #frames do show(number) end
   if words[2] then
-    local shot = tonumber(words[2])
-    for number = 1, shot - 1 do show(number) end
-    love.graphics.captureScreenshot(function(pixels)
-      local file = assert(io.open(words[3], "wb"))
-      file:write(pixels:encode("png"):getString())
-      file:close()
-    end)
-    show(shot)
+    local shots, last = {}, 0
+    for word = 2, #words - 1, 2 do
+      shots[tonumber(words[word])] = words[word + 1]
+      last = math.max(last, tonumber(words[word]))
+    end
+    for number = 1, last do
+      if shots[number] then
+        love.graphics.captureScreenshot(function(pixels)
+          local file = assert(io.open(shots[number], "wb"))
+          file:write(pixels:encode("png"):getString())
+          file:close()
+        end)
+      end
+      show(number)
+    end
     return function() return 0 end
   end
 
