@@ -49,8 +49,9 @@ class ToolDrag {
   // tool; the bubble stays.
   void drag(FingerId finger, Point at);
   // Does what the finger's tool decides for its release: puts the bubble and the ring away, unless the tool
-  // keeps them or another finger holds the tool that put them up, and sends the tool home. A finger that
-  // holds nothing releases a loose tool so, as every touch that ends does.
+  // keeps them or another finger holds the tool that put them up, and sends the tool home, where its tray
+  // pulses again and takes a z if the tool says. A finger that holds nothing releases a loose tool so, as
+  // every touch that ends does.
   void release(FingerId finger);
 
   // The finger's tool, or null.
