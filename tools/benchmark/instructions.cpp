@@ -1,0 +1,143 @@
+// Counts the instructions of a replay's frames, step by step, under callgrind: loaded ahead of any checkout's
+// bench_replay, it reads the tape as the replay takes it in, and finds the frames at SDL's calls.
+// Instructions don't move with the machine's load, where a frame's time moves by a quarter and more.
+//
+//   LP_NUM_THREADS=0 LD_PRELOAD=libbench_instructions.so
+//       valgrind --tool=callgrind --instr-atstart=no bench_replay ROOT frames <TAPE
+//
+// Mesa's rasteriser must paint on the thread that is counted, hence LP_NUM_THREADS. A frame takes about a
+// second to paint there, so one tick of each BENCH_EVERY (32 unless it says otherwise) of a step is counted,
+// from the middle of the first stretch on, by the ticks of the tape, which a scene that waits for its
+// pictures doesn't shift. The frames in between go to SDL without their calls to draw and aren't shown, but
+// for the one just before each counted frame, which readies what the counted one draws with as the frames
+// before would have: the rasteriser's compiled shaders. What a call costs the processor doesn't depend on the
+// pixels that it finds. Each step's counted frames go into a dump of their own, whose label is "COUNT STEP".
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <streambuf>
+#include <string>
+
+namespace {
+
+// Which frames are drawn and which counted, as the replay comes to the tape's lines.
+class Counter : public std::streambuf {
+ public:
+  Counter() {
+    const char* every = std::getenv("BENCH_EVERY");
+    every_ = every ? std::max(2, std::atoi(every)) : 32;
+    std::cin.rdbuf(this);
+  }
+  ~Counter() override { end_step(); }
+
+  bool draws() const { return draws_; }
+
+  // Once the frame is presented.
+  void presented() {
+    if (counts_) {
+      CALLGRIND_STOP_INSTRUMENTATION;
+      ++counted_;
+    }
+    draws_ = counts_ = false;
+  }
+
+ private:
+  // Hands the tape on a line at a time, so that each line is seen just as the replay comes to it.
+  int_type underflow() override {
+    line_.clear();
+    for (int letter; (letter = std::getchar()) != EOF;) {
+      line_ += char(letter);
+      if (letter == '\n') break;
+    }
+    if (line_.starts_with("step ")) begin_step(line_.substr(5, line_.size() - 6));
+    // The replay ticks once it has read the line, and the tick draws a frame.
+    if (line_.starts_with("tick")) {
+      const int place = tick_++ % every_;
+      draws_ = place == every_ / 2 - 1 || place == every_ / 2;
+      counts_ = place == every_ / 2;
+      if (counts_) CALLGRIND_START_INSTRUMENTATION;
+    }
+    if (line_.empty()) return traits_type::eof();
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(line_[0]);
+  }
+
+  void begin_step(const std::string& step) {
+    end_step();
+    step_ = step;
+    tick_ = 0;
+  }
+
+  void end_step() {
+    if (!counted_) return;
+    const std::string label = std::to_string(counted_) + ' ' + step_;
+    CALLGRIND_DUMP_STATS_AT(label.c_str());
+    counted_ = 0;
+  }
+
+  std::string line_;
+  int every_ = 32;
+  std::string step_;
+  int tick_ = 0;
+  int counted_ = 0;
+  bool draws_ = false, counts_ = false;
+};
+
+Counter counter;
+
+template <class Function>
+Function real(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// The calls that draw, which only the frames that are drawn make.
+extern "C" {
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  static const auto present = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
+  if (counter.draws()) present(renderer);
+  counter.presented();
+}
+
+int SDL_RenderClear(SDL_Renderer* renderer) {
+  static const auto clear = real<int (*)(SDL_Renderer*)>("SDL_RenderClear");
+  return counter.draws() ? clear(renderer) : 0;
+}
+
+int SDL_RenderFillRect(SDL_Renderer* renderer, const SDL_Rect* box) {
+  static const auto fill = real<int (*)(SDL_Renderer*, const SDL_Rect*)>("SDL_RenderFillRect");
+  return counter.draws() ? fill(renderer, box) : 0;
+}
+
+int SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* box) {
+  static const auto fill = real<int (*)(SDL_Renderer*, const SDL_FRect*)>("SDL_RenderFillRectF");
+  return counter.draws() ? fill(renderer, box) : 0;
+}
+
+int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect* to) {
+  static const auto copy =
+      real<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*)>("SDL_RenderCopy");
+  return counter.draws() ? copy(renderer, texture, from, to) : 0;
+}
+
+int SDL_RenderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect* to,
+                     double angle, const SDL_Point* centre, SDL_RendererFlip flip) {
+  static const auto copy = real<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*, double,
+                                        const SDL_Point*, SDL_RendererFlip)>("SDL_RenderCopyEx");
+  return counter.draws() ? copy(renderer, texture, from, to, angle, centre, flip) : 0;
+}
+
+int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count,
+                       const int* indices, int index_count) {
+  static const auto geometry =
+      real<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int)>(
+          "SDL_RenderGeometry");
+  return counter.draws() ? geometry(renderer, texture, vertices, count, indices, index_count) : 0;
+}
+}
