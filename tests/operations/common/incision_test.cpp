@@ -154,6 +154,13 @@ TEST_F(Incision, CutGrowsOnlyWhileTheFingerGoesDownOnTheBlade) {
   EXPECT_THAT(blade(), IsNear(kScalpelHome));
 }
 
+TEST_F(Incision, ScalpelKeepsItsBladeUpFromTheTrayToTheCut) {
+  play_through("cotton");
+  const Point lying = blade_pointing(kScalpelTip.picture);
+  play_through("scalpel");
+  expect_blade_up_both_ways(lying, blade_pointing(kScalpelTip.picture));
+}
+
 TEST_F(Incision, FlickFromHighUpLeavesTheBladeWithinReach) {
   play_through("scalpel");
   player.press({380, 1010});
