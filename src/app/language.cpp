@@ -42,6 +42,9 @@ int game_language_of(int device_position) {
 // can't read as a number, as one too large for an int, reads as English.
 int stored_choice() { return store().get_int(kChoiceKey, kEnglish); }
 
+// A store that lost the language has no choice in it, though it says that one was made.
+bool has_chosen() { return store().get_bool(kHasChosenKey) && store().has(kChoiceKey); }
+
 }  // namespace
 
 int getCurrentLanguage() {
@@ -49,10 +52,10 @@ int getCurrentLanguage() {
 }
 
 void settle_language_at_launch() {
-  const bool has_chosen = store().get_bool(kHasChosenKey);
-  LanguageID = has_chosen ? stored_choice() : getCurrentLanguageID();
+  const bool chosen = has_chosen();
+  LanguageID = chosen ? stored_choice() : getCurrentLanguageID();
   demoClass::My_LanguageCodeIs(LanguageID);
-  if (has_chosen) {
+  if (chosen) {
     demoClass::My_LanguageCodeIs(LanguageID);
   } else if (game_language_of(LanguageID) == kEnglish) {
     LanguageID = kEnglishDevice;
@@ -60,9 +63,9 @@ void settle_language_at_launch() {
 }
 
 void settle_language_for_title() {
-  const bool has_chosen = store().get_bool(kHasChosenKey);
-  LanguageID = has_chosen ? stored_choice() : game_language_of(getCurrentLanguage());
-  log_debug("LanguageID IsLocalAppLanguage %s %d", has_chosen ? "true" : "false", LanguageID);
+  const bool chosen = has_chosen();
+  LanguageID = chosen ? stored_choice() : game_language_of(getCurrentLanguage());
+  log_debug("LanguageID IsLocalAppLanguage %s %d", chosen ? "true" : "false", LanguageID);
   demoClass::My_LanguageCodeIs(LanguageID);
 }
 

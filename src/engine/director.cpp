@@ -59,7 +59,9 @@ Frame Director::compose() const {
 bool Director::save_picture(const Node& node, const Path& file) {
   Frame frame{.size = design_size_};
   node.draw_tree(frame.passes.emplace_back(Pass{.clip = Rect::of(design_size_)}), {});
-  return replace_file(file, [&](const Path& draft) { return renderer_.save_png(frame, draft); });
+  const std::error_code failed =
+      replace_file(file, [&](const Path& draft) { return renderer_.save_png(frame, draft); });
+  return !failed;
 }
 
 void Director::change_scenes() {

@@ -10,7 +10,7 @@ Engine* current_engine = nullptr;
 Engine::Engine(Platform on)
     : platform(std::move(on)),
       random(platform.seed),
-      store(platform.writable_folder / "store.txt"),
+      store(platform.writable_folder.empty() ? Path() : platform.writable_folder / "store.txt"),
       audio(platform.mixer, platform.assets / "sounds"),
       textures(platform.renderer, platform.assets / "pictures"),
       director(platform.renderer, textures),

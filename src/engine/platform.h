@@ -65,7 +65,7 @@ struct Platform {
   Mixer& mixer;
   // Holds pictures/, sounds/ and particles/.
   Path assets;
-  // Where the store and saved pictures go.
+  // Where the store and saved pictures go. Empty where there is none, and then nothing is saved.
   Path writable_folder;
   // Seeds the random source.
   unsigned seed = 0;

@@ -77,7 +77,7 @@ void SettingPanel::share() {
   textures().clear();
   const Path file = platform().writable_folder / kSharedPicture;
   hide();
-  const bool saved = director().save_picture(*parent(), file);
+  const bool saved = !platform().writable_folder.empty() && director().save_picture(*parent(), file);
   show();
   if (saved) {
     log_debug("Image Captured Successfully");

@@ -15,11 +15,6 @@ class SoundAction : public engine::Action {
   SoundAction(std::string file_name, engine::Seconds duration)
       : Action(duration), file_name_(std::move(file_name)) {}
 
-  const std::string& getFileName() const { return file_name_; }
-  // 0 until the action starts.
-  engine::SoundId getID() const { return id_; }
-  std::unique_ptr<SoundAction> clone() const { return create(file_name_, duration()); }
-
  private:
   void on_start() override { id_ = engine::audio().play(file_name_); }
   void on_stop() override { engine::audio().stop(id_); }

@@ -87,6 +87,29 @@ TEST(ChosenLanguage, OutlastsAStoreThatWasCutShort) {
   EXPECT_THAT(game.warnings, testing::IsEmpty());
 }
 
+TEST(ChosenLanguage, IsReadWhateverTheLineEndsAndBlanksAndIsNoneWithoutTheLanguage) {
+  struct Case {
+    std::string text;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"IsLocalAppLanguage=1\r\nMyMultiLanguageID=3\r\nend\r\n", "qx_Spanish.png"},
+      {"IsLocalAppLanguage = 1\nMyMultiLanguageID = 3\nend\n", "qx_Spanish.png"},
+      // The device's language then, as on a first start, and again at the next.
+      {"IsLocalAppLanguage=1\nend\n", "qx_French.png"},
+      {"IsLocalAppLanguage=1\nMyMultiLanguageID=\nend\n", "qx_French.png"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    const ScratchFolder folder;
+    std::ofstream(folder.path() / "store.txt") << each.text;
+    for (int start = 0; start < 2; ++start) {
+      HeadlessGame game({.language = "fr", .writable_folder = folder.path(), .expects_warnings = true});
+      EXPECT_TRUE(game.wait_to_see(each.title, 5));
+    }
+  }
+}
+
 TEST(ChosenLanguage, ThatTheStoreCannotReadAsANumberShowsTheEnglishTitle) {
   const ScratchFolder folder;
   std::ofstream(folder.path() / "store.txt") << "IsLocalAppLanguage=1\nMyMultiLanguageID=99999999999\nend\n";

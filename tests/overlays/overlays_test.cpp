@@ -5,6 +5,7 @@
 #include "overlays/hint_animation.h"
 #include "overlays/setting_panel.h"
 #include "overlays/sound_action.h"
+#include "support/file_size_limit.h"
 #include "support/player.h"
 
 namespace tandoloop::test {
@@ -106,9 +107,11 @@ TEST(Share, OffersNoOlderPictureWhenTheDiskIsFull) {
   Stage stage({.real_renderer = true, .expects_warnings = true});
   const Path file = platform().writable_folder / "Image_Save.png";
   std::ofstream(file) << "old";
-  std::filesystem::create_symlink("/dev/full", Path(file) += ".draft");
   stage.open_panel();
-  stage.player.tap("Vintrel_share.png");
+  {
+    const FileSizeLimit full(100);
+    stage.player.tap("Vintrel_share.png");
+  }
   EXPECT_THAT(stage.game.java.calls, Not(Contains(testing::StartsWith("SaveImage"))));
   EXPECT_THAT(stage.game.log, Not(Contains("Image Captured Successfully")));
   EXPECT_THAT(stage.game.warnings, Contains("cannot write " + file.string()));

@@ -1,9 +1,9 @@
 #include "support/player.h"
 
-#include <SDL_image.h>
-
 #include <iomanip>
 #include <sstream>
+
+#include "support/picture_file.h"
 
 namespace tandoloop::test {
 namespace {
@@ -17,18 +17,7 @@ Point clamp_to(const Rect& area, Point p) {
   return {std::clamp(p.x, area.x, area.right()), std::clamp(p.y, area.y, area.top())};
 }
 
-bool is_drawn(const WorkingEnd& end) {
-  static std::map<std::tuple<std::string, float, float>, bool> known;
-  const auto [entry, is_new] = known.try_emplace({end.picture, end.pixel.x, end.pixel.y});
-  if (!is_new) return entry->second;
-
-  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  const Surface file(IMG_Load((assets_folder() / "pictures" / end.picture).c_str()), SDL_FreeSurface);
-  const Surface rgba(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  const int x = static_cast<int>(end.pixel.x), y = static_cast<int>(end.pixel.y);
-  return entry->second = rgba && 0 <= x && x < rgba->w && 0 <= y &&
-                         y<rgba->h&& static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]> 64;
-}
+bool is_drawn(const WorkingEnd& end) { return PictureFile::of(end.picture).solid(end.pixel, 64); }
 
 }  // namespace
 

@@ -17,8 +17,8 @@ Program::Program(const std::vector<std::string>& command, int seconds) {
   std::vector<std::string> words{"timeout", "--foreground",   "--signal=KILL", std::to_string(seconds),
                                  "env",     "--chdir=" + home};
   words.insert(words.end(), {"-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", "-uLANGUAGE", "-uLC_ALL",
-                             "-uLC_MESSAGES", "LANG=C.UTF-8", "SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + home,
-                             "XDG_RUNTIME_DIR=" + home});
+                             "-uLC_MESSAGES", "LANG=C.UTF-8", "SDL_AUDIODRIVER=dummy",
+                             "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + home});
   words.insert(words.end(), command.begin(), command.end());
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());

@@ -10,7 +10,8 @@
 
 namespace tandoloop::test {
 
-// Another process, with no display, no audio device, an English locale and a writable folder of its own.
+// Another process, with no display, a loudspeaker that plays to nobody, an English locale and a writable
+// folder of its own.
 class Program {
  public:
   // As in a shell, words like NAME=value in front of the command set its environment. The program is killed

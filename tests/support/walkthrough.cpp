@@ -15,9 +15,13 @@ void play(Player& player, const Walkthrough& steps) {
 }
 
 void go_to_level_screen(Player& player) {
-  player.game.wait(6);
+  player.game.wait(1);
+  player.snapshot("splash");
+  player.game.wait(5);
+  player.snapshot("title");
   player.tap(player.in_window({375, 579}));
   player.game.wait(3);
+  player.snapshot("level screen");
 }
 
 void choose_patient(Player& player, const std::string& button) {

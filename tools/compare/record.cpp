@@ -112,6 +112,27 @@ void pick_again(Hands& hands, Point from, int after) {
   hands.lift_second();
 }
 
+// Presses at `from` every few ticks, for three seconds at most, until a press picks a tool up, as a child who
+// wants the tool back at once; then drags it aside and lets go.
+void catch_again(Hands& hands, Point from) {
+  HeadlessGame& game = hands.game();
+  for (int tries = 0; tries < 60; ++tries) {
+    const long picks = game.mixer.count(kPickUpSound);
+    hands.first.press(from);
+    game.tick();
+    if (game.mixer.count(kPickUpSound) > picks) {
+      for (int move = 1; move <= 8; ++move) {
+        hands.first.move(from + Point{-10.f * move, 12.f * move});
+        game.tick();
+      }
+      hands.first.lift();
+      return;
+    }
+    hands.first.lift();
+    game.wait(2 / 60.0);
+  }
+}
+
 const std::vector<Twist>& twists() {
   static const std::vector<Twist> twists = {
       {"let go at once", [] { return end_early(true, [](Hands& h, Point) { h.first.lift(); }); }},
@@ -207,6 +228,30 @@ const std::vector<Twist>& twists() {
            count.done = true;
            h.first.lift();
            pick_again(h, pressed, 4);
+           return false;
+         };
+       }},
+      {"tapped twice, then dragged",
+       [] {
+         return [done = false](Hands& h, const char* event, Point at) mutable {
+           if (done || !is(event, "press")) return true;
+           done = true;
+           for (int tap = 0; tap < 2; ++tap) {
+             h.first.tap(at);
+             h.game().tick();
+           }
+           return true;
+         };
+       }},
+      {"caught as its step still moves it",
+       [] {
+         return [done = false, pressed = Point()](Hands& h, const char* event, Point at) mutable {
+           if (done) return true;
+           if (is(event, "press")) pressed = at;
+           if (!is(event, "lift")) return true;
+           done = true;
+           h.first.lift();
+           catch_again(h, pressed);
            return false;
          };
        }},

@@ -10,9 +10,18 @@ namespace engine::sdl {
 
 // Silences stderr for as long as it lives. The libraries under SDL print pages there about drivers that they
 // only tried and files that they refused, where the player should read one line of ours or none. Threads may
-// hush at the same time: stderr comes back when the last of them is done.
+// hush at the same time: stderr comes back when the last of them is done. Our own lines go on meanwhile, as
+// the log writes to a descriptor of its own.
 class Hush {
  public:
+  // A new descriptor, the caller's to close, for what stderr is when nothing hushes it: the same also while
+  // something does.
+  static int unhushed_stderr() {
+    const std::lock_guard lock(state().mutex);
+    const bool hushed = state().hushed > 0 && state().stderr_copy >= 0;
+    return fcntl(hushed ? state().stderr_copy : STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  }
+
   Hush() {
     const std::lock_guard lock(state().mutex);
     if (state().hushed++ > 0) return;

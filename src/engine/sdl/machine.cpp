@@ -5,9 +5,9 @@
 #endif
 
 #include <cctype>
-#include <cstdio>
 #include <random>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/sdl/property_list.h"
 
@@ -26,8 +26,7 @@ Path find_writable_folder(const Machine::Settings& settings) {
   const Handle<char, SDL_free> folder(SDL_GetPrefPath(settings.maker.c_str(), settings.title.c_str()));
   if (folder) return folder.get();
   warn(std::string("nothing will be saved: ") + SDL_GetError());
-  // No file can be made in there. An empty path would litter the working folder.
-  return "/dev/null";
+  return {};
 }
 
 std::string file_url(const Path& file) {
@@ -88,11 +87,15 @@ void Machine::show_file(const std::string& name) const {
 }
 
 void log_to_stderr(const std::string& program, bool verbose) {
+  // Taken now, before a library is hushed on another thread while this one writes a warning. It closes
+  // with the last copy of the sink.
+  const auto log = std::make_shared<const Descriptor>(Hush::unhushed_stderr());
   set_log_sink([=](const LogLine& line) {
     const bool is_warning = line.level == LogLine::Level::kWarning;
     if (!is_warning && !verbose) return;
     const std::string& tag = is_warning ? program : line.tag;
-    std::fprintf(stderr, "%s%s%s\n", tag.c_str(), tag.empty() ? "" : ": ", line.text.c_str());
+    // In one piece, so that the lines of other writers to stderr go between ours.
+    write_all(*log, tag + (tag.empty() ? "" : ": ") + line.text + '\n');
   });
 }
 

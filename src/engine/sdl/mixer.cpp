@@ -76,9 +76,13 @@ class Device {
   Device() {
     const Hush hush;
     open_ = audio_ && Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0;
+    if (!open_) {
+      failure_ = SDL_GetError();
+      return;
+    }
     // SDL_mixer readies a decoder when it first meets its kind of file, which is here, before the effects'
     // thread can meet one too.
-    if (open_) Mix_Init(MIX_INIT_MP3);
+    Mix_Init(MIX_INIT_MP3);
   }
   ~Device() {
     if (open_) Mix_CloseAudio();
@@ -86,10 +90,13 @@ class Device {
   }
 
   bool is_open() const { return open_; }
+  // SDL's reason, where it didn't open.
+  const std::string& failure() const { return failure_; }
 
  private:
   Subsystem audio_{SDL_INIT_AUDIO};
   bool open_ = false;
+  std::string failure_;
 };
 
 // Decoding a spoken line takes up to a few milliseconds, which the game can't spare in the tick that starts
@@ -249,7 +256,7 @@ class DeviceMixer : public Mixer {
 std::unique_ptr<Mixer> open_mixer() {
   auto device = std::make_unique<Device>();
   if (device->is_open()) return std::make_unique<DeviceMixer>(std::move(device));
-  log_debug("No audio device: %s", SDL_GetError());
+  warn("no sound will play: " + device->failure());
   return std::make_unique<NullMixer>();
 }
 

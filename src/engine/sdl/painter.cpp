@@ -87,6 +87,7 @@ double area_within(const Corners& corners, const SDL_Rect& clip) {
 
 Painter::Painter(SDL_Renderer& renderer, const Gallery& gallery, Size design, const SDL_Rect& surface)
     : gallery_(gallery),
+      surface_(surface),
       to_surface_{{surface.w / design.width, 0},
                   {0, -surface.h / design.height},
                   {float(surface.x), float(surface.y + surface.h)}},
@@ -100,7 +101,7 @@ void Painter::paint_within(const Pass& pass, const Rect& box) {
   const int left = int(std::floor(pixels.x)) - 1, top = int(std::floor(pixels.y)) - 1;
   const SDL_Rect around{left, top, int(std::ceil(pixels.right())) + 1 - left,
                         int(std::ceil(pixels.top())) + 1 - top};
-  const SDL_Rect whole = to_pixels(pass.clip);
+  const SDL_Rect whole = clip_of(pass);
   SDL_Rect clip{};
   if (SDL_IntersectRect(&whole, &around, &clip))
     paint_quads(pass, std::vector<bool>(pass.quads.size(), true), true, clip);
@@ -134,12 +135,12 @@ void Painter::paint_quads(const Pass& pass, const std::vector<bool>& chosen, boo
 }
 
 void Painter::copy(const Pass& pass, SDL_Texture& texture, float opacity) {
-  const SDL_Rect clip = to_pixels(pass.clip);
+  const SDL_Rect clip = clip_of(pass);
   if (!SDL_RectEmpty(&clip)) canvas_->copy(texture, clip, opacity);
 }
 
 void Painter::paint_over(const Pass& pass, SDL_Texture& held, const std::vector<bool>& chosen) {
-  const SDL_Rect clip = to_pixels(pass.clip);
+  const SDL_Rect clip = clip_of(pass);
   if (SDL_RectEmpty(&clip)) return;
   canvas_->lay_under(held, clip);
   paint_others(pass, chosen);
@@ -157,6 +158,12 @@ SDL_Rect Painter::to_pixels(const Rect& box) const {
   const Rect pixels = to_surface_(box);
   const int x = rounded(pixels.x), y = rounded(pixels.y);
   return {x, y, rounded(pixels.right()) - x, rounded(pixels.top()) - y};
+}
+
+SDL_Rect Painter::clip_of(const Pass& pass) const {
+  const SDL_Rect whole = to_pixels(pass.clip);
+  SDL_Rect shown{};
+  return SDL_IntersectRect(&whole, &surface_, &shown) ? shown : SDL_Rect{};
 }
 
 bool Painter::is_solid(const Quad& quad) const {

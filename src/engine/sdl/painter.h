@@ -38,8 +38,11 @@ class Painter {
   std::optional<std::size_t> backdrop_of(const Pass& pass) const;
   // The pixels that a box in design units covers.
   SDL_Rect to_pixels(const Rect& box) const;
+  // The pixels that a pass paints: those of its clip box that are on the surface. A scene drawn taller than
+  // the screen, as under a banner that leaves it all of the height, reaches past its edge.
+  SDL_Rect clip_of(const Pass& pass) const;
   // Where the pass is painted, with the pictures as they are now.
-  Place place_of(const Pass& pass) const { return {pass.clip, to_pixels(pass.clip), gallery_.losses()}; }
+  Place place_of(const Pass& pass) const { return {pass.clip, clip_of(pass), gallery_.losses()}; }
   const Tally& tally() const { return tally_; }
 
  private:
@@ -47,7 +50,7 @@ class Painter {
   // ones, within the `clip` box of pixels.
   void paint_quads(const Pass& pass, const std::vector<bool>& chosen, bool marked, const SDL_Rect& clip);
   void paint_quads(const Pass& pass, const std::vector<bool>& chosen, bool marked) {
-    paint_quads(pass, chosen, marked, to_pixels(pass.clip));
+    paint_quads(pass, chosen, marked, clip_of(pass));
   }
   bool is_solid(const Quad& quad) const;
   // Cuts a quad into the pieces worth drawing: its picture's patches where it is upright and the canvas
@@ -57,6 +60,7 @@ class Painter {
   void add_piece(const Quad& quad, const SDL_FRect& region, const Image& image, SDL_BlendMode blend);
 
   const Gallery& gallery_;
+  SDL_Rect surface_;
   Transform to_surface_;
   Tally tally_;
   // After the tally, which it counts in.

@@ -20,7 +20,7 @@ struct OffScreenRenderer : OffScreenWindow, WindowRenderer {
 // Whether the first pass replaces all of the picture: one that doesn't fade replaces all inside its clip box.
 bool covers(const Frame& frame, const Painter& painter, const SDL_Rect& picture) {
   if (frame.passes.empty() || frame.passes.front().opacity < 1) return false;
-  const SDL_Rect first = painter.to_pixels(frame.passes.front().clip);
+  const SDL_Rect first = painter.clip_of(frame.passes.front());
   SDL_Rect covered{};
   return SDL_IntersectRect(&first, &picture, &covered) && SDL_RectEquals(&covered, &picture);
 }

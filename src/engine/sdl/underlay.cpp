@@ -99,7 +99,7 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
 
 void Underlay::hold_more(const Pass& pass, const Painter& painter) {
   const std::vector<bool> still = still_of(pass, std::vector<bool>(pass.quads.size(), true));
-  const SDL_Rect clip = painter.to_pixels(pass.clip);
+  const SDL_Rect clip = painter.clip_of(pass);
   double more = 0;
   for (std::size_t index = 0; index < still.size(); ++index) {
     if (!still[index] || still_[index]) continue;
@@ -124,7 +124,7 @@ void Underlay::paint_and_measure(const Pass& pass, Painter& painter) {
   }
   const Tally before = painter.tally();
   painter.paint(pass, still);
-  const SDL_Rect clip = painter.to_pixels(pass.clip);
+  const SDL_Rect clip = painter.clip_of(pass);
   if (cost_between(before, painter.tally()) >= kWorthFrom * clip.w * clip.h) still_ = still;
   painter.paint_others(pass, still);
 }

@@ -105,9 +105,9 @@ void Bandage_Common_View::put_needle_back() {
 
 void Bandage_Common_View::stitch() {
   const Stitch& stitch = kStitches[stitches_done_++];
-  needle_in_hand_->run(sequence(together(move_to(0.2, {430, stitch.pass_y}), rotate_to(0.2, -20)),
-                                together(move_to(0.5, {320, stitch.pass_y}), rotate_to(0.5, 20)),
-                                move_to(stitch.way_back, kNeedleRest)));
+  needle_->move(*needle_in_hand_, sequence(together(move_to(0.2, {430, stitch.pass_y}), rotate_to(0.2, -20)),
+                                           together(move_to(0.5, {320, stitch.pass_y}), rotate_to(0.5, 20)),
+                                           move_to(stitch.way_back, kNeedleRest)));
   schedule_once(&Bandage_Common_View::Tool1_Complete, 0.7);
   if (stitches_done_ < kStitches.size()) return;
   bubble_->put_away();
@@ -148,7 +148,8 @@ void Bandage_Common_View::add_bandage() {
       .held_scale = 1,
       .follow = {{tray, {0, 40}}, {roll, {0, 40}}},
       .target = Rect{375, 820, 100, 20},
-      .home = WayHome{.to = kBandageRest, .time = 0.25, .pulse_again = ready_pulse},
+      .home = WayHome{kBandageRest, 0.25},
+      .pulse_at_home = ready_pulse,
       .on_hit = [this] { unroll_bandage(); },
   });
 }
@@ -156,7 +157,7 @@ void Bandage_Common_View::add_bandage() {
 void Bandage_Common_View::unroll_bandage() {
   bandage_sound_ = audio().play("bandage.mp3");
   bandage_->in_hand->set_position({375, 830});
-  bandage_->in_hand->run(move_to(0.8, {375, 400}));
+  bandage_->move(*bandage_->in_hand, move_to(0.8, {375, 400}));
   strip_->show();
   strip_->run(scale_to(0.8, {1.5, 1.9}));
   schedule_once(&Bandage_Common_View::Tool2_Complete, 0.8);
@@ -166,7 +167,7 @@ void Bandage_Common_View::unroll_bandage() {
 void Bandage_Common_View::Tool2_Complete() {
   audio().stop(bandage_sound_);
   bandage_->tray->set_position(bandage_->in_hand->position() - Point{0, 40});
-  bandage_->send_home({kBandageRest, 0.3});
+  bandage_->start_way_home({kBandageRest, 0.3});
   bubble_->put_away();
   if (ScenePtr card = result_card()) director().replace_scene(std::move(card), cross_fade(1.0));
 }

@@ -21,7 +21,7 @@ Cutting_common::Cutting_common() : StepLayer({.first_card = "Hint_Cotton_img.png
   cut_.emplace(describe_cut());
   first_tong_ = add_tong(480, {340, 630}, {330, 650, 30, 30}, [this] { set_first_tong(); });
   second_tong_ = add_tong(652, {400, 630}, {390, 650, 30, 30}, [this] { set_second_tong(); });
-  cotton_->offer(pulse(0.4, 1.2, 1), kReady);
+  cotton_->offer(pulse(0.4, 1.2, 1), kNearlyLit);
 }
 
 Layer* Cutting_common::add_waiting(std::unique_ptr<Layer> operation) {
@@ -53,7 +53,8 @@ Tool* Cutting_common::add_cotton() {
       .follow = {{cotton, {20, 50}}},
       .held_z = 20,
       .target = sprite("opera_Cotton.png", {.at = {374, 815}, .scale = 0.2, .hidden = true}),
-      .home = WayHome{.to = kHome, .time = 0.2, .z = 10},
+      .home = WayHome{kHome, 0.2},
+      .home_z = 10,
       .on_hit = [this] { rub_cotton(); },
   });
 }

@@ -39,9 +39,6 @@ class Cutting_common : public StepLayer, public Makers<Cutting_common> {
   void Particle_Show();
   void log_patient() const;
 
-  // Slightly less than opaque when due, and far dimmer while they wait than when they are used.
-  static constexpr int kReady = 250;
-  static constexpr int kWaiting = 100;
   static constexpr float kTongScale = 0.8;
 
   Layer* heart_container_;

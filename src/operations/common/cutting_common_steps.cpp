@@ -42,8 +42,8 @@ void Cutting_common::rub_cotton() {
   constexpr Point kTop{385, 815}, kBottom{385, 426};
   cotton_sound_ = audio().play("cotton rub.mp3", Play::kLooped);
   cotton_->tray->set_position(kTop);
-  cotton_->tray->run(sequence(repeat(2, sequence(move_to(0.8, kBottom), move_to(0.8, kTop))),
-                              move_to(0.5, cotton_->home->to)));
+  cotton_->move(*cotton_->tray, sequence(repeat(2, sequence(move_to(0.8, kBottom), move_to(0.8, kTop))),
+                                         move_to(0.5, cotton_->home->to)));
   mark_->run(fade_in(3));
   schedule_once(&Cutting_common::tools_delay_call, 3.0);
 }
@@ -53,7 +53,7 @@ void Cutting_common::tools_delay_call() {
   bubble_->hide();
   cotton_->withdraw(kUsedCotton);
   Particle_Show();
-  scalpel_->offer(pulse(0.5, 1.1, 1), kReady);
+  scalpel_->offer(pulse(0.5, 1.1, 1), kNearlyLit);
   start_mark_->show();
   start_mark_->run(pulse(0.4, 1.2, 1));
   audio().play("aww need to make a scar with the blade.mp3");
@@ -84,24 +84,24 @@ void Cutting_common::open_wound() {
   wound_->run(scale_to(0.5, 2));
   for (Sprite* covered : {mark_, cut_line_}) covered->run(sequence(wait(0.25), vanish()));
   cutter_->hide();
-  scalpel_->send_home(*scalpel_->home);
-  first_tong_->offer(pulse(0.5, 0.95, kTongScale), kReady);
+  scalpel_->start_way_home(*scalpel_->home);
+  first_tong_->offer(pulse(0.5, 0.95, kTongScale), kNearlyLit);
   bubble_->put_away();
 }
 
 void Cutting_common::set_first_tong() {
-  first_tong_->tray->run(hook_in(75, {280, 632}));
+  first_tong_->move(*first_tong_->tray, hook_in(75, {280, 632}));
   Particle_Show();
-  second_tong_->offer(pulse(0.5, 0.9, kTongScale), kReady);
+  second_tong_->offer(pulse(0.5, 0.9, kTongScale), kNearlyLit);
 }
 
 void Cutting_common::set_second_tong() {
   log_patient();
-  second_tong_->tray->run(hook_in(-100, {465, 611}));
+  second_tong_->move(*second_tong_->tray, hook_in(-100, {465, 611}));
   Particle_Show();
   bubble_->put_away();
-  first_tong_->tray->run(spread(1.2, {-65, -50}));
-  second_tong_->tray->run(spread(1.2, {65, -50}));
+  first_tong_->move(*first_tong_->tray, spread(1.2, {-65, -50}));
+  second_tong_->move(*second_tong_->tray, spread(1.2, {65, -50}));
   wound_->run(spread({2.5, 1.5}, {0, -80}));
   hand_over();
 }

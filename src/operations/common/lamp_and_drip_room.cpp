@@ -29,7 +29,7 @@ void LampAndDripRoom::cancel_opening() {
   unschedule(&LampAndDripRoom::Heart_Sound_Play);
 }
 
-Tool* LampAndDripRoom::add_drip(Drip drip) {
+void LampAndDripRoom::add_drip(Drip drip) {
   Sprite* tray = sprite("Heart_View_Panel_Tube_hand.png", {.at = drip.home.to, .z = 6, .opacity = kDimmed});
   Sprite* line = sprite("Heart_View_Move_Tube_hand.png",
                         {.at = {645, -200}, .z = 10, .anchor = {0.9, 0.7}, .hidden = true});
@@ -41,13 +41,13 @@ Tool* LampAndDripRoom::add_drip(Drip drip) {
     way.in_hand_aside = {drip.parked_at, 0.3};
     tools_.end_drag(way);
   };
-  const auto fix_on_arm = [line, band, drip] {
-    line->run(move_to(0.1, drip.rests_at));
+  const auto fix_on_arm = [this, line, band, drip] {
+    drip_->move(*line, move_to(0.1, drip.rests_at));
     band->show();
     log_debug("intersect..tool4");
     drip.on_hit();
   };
-  return tools_.add({
+  drip_ = tools_.add({
       .tray = tray,
       .picked_at = [tray, line](Point p) { return tray->box().contains(p) || line->box().contains(p); },
       .in_hand = line,
@@ -61,18 +61,18 @@ Tool* LampAndDripRoom::add_drip(Drip drip) {
   });
 }
 
-Tool* LampAndDripRoom::add_lamp(Lamp lamp) {
-  lamp_ = sprite("Heart_View_Light.png", {.at = kLampHome, .z = 7});
-  beam_ = add_sprite(*lamp_, "Heart_View_Light_02.png", {.at = {510, 280}, .z = -1, .hidden = true});
+void LampAndDripRoom::add_lamp(Lamp lamp) {
+  Sprite* light = sprite("Heart_View_Light.png", {.at = kLampHome, .z = 7});
+  beam_ = add_sprite(*light, "Heart_View_Light_02.png", {.at = {510, 280}, .z = -1, .hidden = true});
   const Sprite* switch_area =
       sprite("Stomach_View_Panel_01.png", {.at = {650, 800}, .scale = lamp.switch_scale, .hidden = true});
 
-  return tools_.add({
-      .tray = lamp_,
+  lamp_ = tools_.add({
+      .tray = light,
       .picked_at = [switch_area, lamp](Point p) { return switch_area->box().contains(p) && lamp.allows(p); },
       .ring = Point{430, 450},
       .held_scale = 1,
-      .follow = {{lamp_, {0, 0}}, {probe_, {-100, 0}}},
+      .follow = {{light, {0, 0}}, {probe_, {-100, 0}}},
       .held_z = 15,
       .target = Rect{420, 440, 300, 200},
       .hit_sound = "light put.mp3",
@@ -89,7 +89,7 @@ void LampAndDripRoom::hand_over(Tool& used, Tool& next, ActionPtr pulse, std::op
   used.withdraw();
   if (back) {
     used.tray->set_scale(back->scale);
-    used.send_home(back->way);
+    used.start_way_home(back->way);
   }
   next.offer(std::move(pulse));
 }
@@ -108,7 +108,7 @@ void LampAndDripRoom::switch_lamp_off() {
 
 void LampAndDripRoom::place_lamp() {
   log_debug("intersect..tool4");
-  lamp_->run(move_to(0.3, {563, 445}));
+  lamp_->move(*lamp_->tray, move_to(0.3, {563, 445}));
   celebrate(*content_, {410, 480}, 50);
   schedule_once(&LampAndDripRoom::Scene_Change, 1.0);
 }

@@ -34,9 +34,9 @@ class LampAndDripRoom : public Examination {
   virtual void Sound_Delay_Play() = 0;
   virtual void Heart_Sound_Play() = 0;
 
-  // Each adds the tool with its pictures. Neither is ready yet.
-  Tool* add_drip(Drip drip);
-  Tool* add_lamp(Lamp lamp);
+  // Each adds the tool with its pictures, as drip_ or lamp_. Neither is ready yet.
+  void add_drip(Drip drip);
+  void add_lamp(Lamp lamp);
 
   // Where a used tool goes back to, and the scale at which it rests there.
   struct Back {
@@ -49,6 +49,8 @@ class LampAndDripRoom : public Examination {
 
   // Never shown; only its box counts.
   Sprite* const probe_;
+  Tool* drip_ = nullptr;
+  Tool* lamp_ = nullptr;
 
  private:
   void move_lamp();
@@ -56,7 +58,6 @@ class LampAndDripRoom : public Examination {
   void place_lamp();
   void Scene_Change();
 
-  Sprite* lamp_ = nullptr;
   Sprite* beam_ = nullptr;
   bool lamp_on_ = false;
 };

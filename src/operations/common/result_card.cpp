@@ -10,8 +10,7 @@ ResultCard::ResultCard(const Setup& setup)
     : SceneLayer(setup.class_name),
       done_button_(add_sprite(*this, "Done_Button.png", {.at = {384, 170}, .z = 10})),
       patient_(*this, setup.look) {
-  add_sprite(*this, "Surgery_Successfully_Done_ipad.jpg",
-             {.at = kCentre, .z = -1, .scale = setup.background_scale});
+  add_sprite(*this, "Surgery_Successfully_Done_ipad.jpg", {.at = kCentre, .z = -1});
   add_particles(*this, "PhaseCompleteParticle.plist", {.at = kCentre, .z = 30});
   SettingPanel::add_to(*this, 500);
   for (const std::string& sound : setup.sounds) audio().play(sound);

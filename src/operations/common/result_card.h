@@ -17,7 +17,6 @@ class ResultCard : public SceneLayer {
     // What the patient does at once, and when the smile follows.
     Patient_Character::Operation first_move = &Patient_Character::Breath_Animation;
     Seconds happy_after = 1.0;
-    Scale background_scale;
   };
 
   explicit ResultCard(const Setup& setup);

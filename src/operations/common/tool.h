@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "app/design.h"
 
@@ -12,6 +13,10 @@ namespace tandoloop {
 // A tray's opacity tells the player whether its tool is due.
 inline constexpr int kLit = 255;
 inline constexpr int kDimmed = 150;
+// Some rooms light a due tool slightly less than opaque, and dim one that waits for its turn far more than
+// one that is used.
+inline constexpr int kNearlyLit = 250;
+inline constexpr int kWaiting = 100;
 
 // What a value of type T can be given as, other than a function that gives one.
 template <class V, class T>
@@ -52,23 +57,24 @@ constexpr Rect below(float y) { return up_to(y - 0.01f); }
 constexpr Rect left_of(float x) { return {-1e4, -1e4, 1e4f + x - 0.01f, 2e4}; }
 constexpr Rect right_of(float x) { return {x + 0.01f, -1e4, 2e4, 2e4}; }
 
-// How a tool gets back to its place: its tray, and what is in the hand.
+// How a tool gets back to its place.
 struct WayHome {
+  enum class Goes {
+    // The tray goes, and what is in the hand is hidden.
+    kTray,
+    // The same, but the tray travels unseen, while the tool's work still shows where it was dropped.
+    kUnseenTray,
+    // What is in the hand goes as it is, and the tray shows at home when it arrives.
+    kInHand,
+  };
+
   Point to;
   // With none, it is there at once.
   Seconds time = 0;
   Curve curve = linear;
-  // A tray that pulses again at home has its pulse and its way home stopped first, so that they don't pile
-  // up.
-  std::function<ActionPtr()> pulse_again;
-  // The tray takes this z as it sets off, if given.
-  std::optional<int> z;
-  // It travels unseen, while the tool's work still shows where it was dropped.
-  bool unseen = false;
-  // What is in the hand goes home in the tray's stead, as it is, and the tray shows there when it arrives.
-  bool in_hand_goes = false;
-  // Otherwise what is in the hand is hidden, and may go on a way of its own meanwhile: to there, in this
-  // time, by the same curve.
+  Goes goes = Goes::kTray;
+  // While the tray goes, what is in the hand may go on a way of its own: to there, in this time, by the same
+  // curve.
   std::optional<std::pair<Point, Seconds>> in_hand_aside;
 };
 
@@ -109,14 +115,13 @@ struct Tool {
   bool picked_unseen = false;
   // Shown in the tray's stead while the tool is in the hand, if given.
   Sprite* in_hand = nullptr;
-  // The tool is taken in hand at its first move, or with this at its pick: what is in the hand shows, and it,
-  // or the tray without it, takes the held z.
-  bool taken_at_pick = false;
+  // What is in the hand shows in the tray's stead from the first move, or with this from the pick.
+  bool in_hand_shows_at_pick = false;
   // What the hint bubble shows, and where the ring pulses, while the tool is held. Either may be left out.
   std::string card;
   Stated<std::optional<Point>> ring;
-  // When the pulse stops, and with it the tray's way home if that is under way. Nothing else that runs on the
-  // tray is stopped.
+  // When the pulse stops. Whatever moves the tool's pictures stops when the tool is taken up: at its pick, or
+  // with the pulse at its first move for a tool that says so.
   PulseEnds pulse_ends = PulseEnds::kAtPick;
   // The tray's scale from the moment its pulse stops, if the tool says; otherwise it keeps the scale that the
   // pulse had reached.
@@ -124,15 +129,22 @@ struct Tool {
 
   // The box of the last follower is what must meet the target, so a hidden probe comes last.
   std::vector<Follower> follow;
-  // The z of what is in the hand, from the moment that it is taken in hand. It stays after a release, unless
-  // the way home gives another.
+  // The z of what is in the hand, or of the tray without it, at each move, and before that from the pick, if
+  // the tool says. It stays after a release, unless the tray takes a z at home.
   std::optional<int> held_z;
+  std::optional<int> picked_z;
+  // The tray's z from any press in its box, whether that picks the tool up or not, if the tool says.
+  std::optional<int> pressed_z;
   // A rectangle, a node's box, or a test of the tool's own, asked after its move habit. A tool with several
   // targets leaves this out and tests them in on_move.
   std::variant<std::monostate, Rect, const Node*, std::function<bool()>> target;
   std::string hit_sound;
   // Where the tray goes when the tool is let go off its target, unless its release says otherwise.
   std::optional<WayHome> home;
+  // What the tray does as a release sends it home, by whichever way, if the tool says: it pulses again, the
+  // pulse before stopped first, and takes a z.
+  std::function<ActionPtr()> pulse_at_home;
+  std::optional<int> home_z;
   // Asked at each release off the target, and at a move habit's end_drag(). Without it, the tool goes home
   // and is let go, and the card and the ring are put away.
   std::function<Release()> release;
@@ -177,49 +189,49 @@ struct Tool {
     pulse_ = tray->run(std::move(pulse));
   }
 
-  // Shows the tray in place of what was in the hand, and starts it on its way, or what is in the hand on the
-  // way in its stead.
-  void send_home(const WayHome& way) {
-    if (way.pulse_again) stop_pulse();
-    if (way.in_hand_goes) {
+  // Starts the tool on its way home from where it stands: whatever moved its pictures before stops. The tray
+  // shows in place of what was in the hand, or what is in the hand goes in its stead.
+  void start_way_home(const WayHome& way) {
+    stop_moving();
+    if (way.goes == WayHome::Goes::kInHand) {
       const auto arrive = [tray = tray, to = way.to] {
         tray->set_position(to);
         tray->show();
       };
-      in_hand_going_ =
-          in_hand->run(sequence(ease(way.curve, move_to(way.time, way.to)), vanish(), call(arrive)));
-    } else {
-      if (!way.unseen) tray->show();
-      if (in_hand) in_hand->hide();
-      going_home_ = go(*tray, way.to, way.time, way.curve);
-      if (const auto& aside = way.in_hand_aside)
-        in_hand_going_ = go(*in_hand, aside->first, aside->second, way.curve);
+      move(*in_hand, sequence(ease(way.curve, move_to(way.time, way.to)), vanish(), call(arrive)));
+      return;
     }
-    if (way.pulse_again) start_pulse(way.pulse_again());
-    if (way.z) tray->set_z(*way.z);
+    if (way.goes == WayHome::Goes::kTray) tray->show();
+    if (in_hand) in_hand->hide();
+    go(*tray, way.to, way.time, way.curve);
+    if (const auto& aside = way.in_hand_aside) go(*in_hand, aside->first, aside->second, way.curve);
   }
 
-  // Stops the pulse and the tray's way home.
-  void stop_pulse() {
-    tray->stop(std::exchange(pulse_, 0));
-    tray->stop(std::exchange(going_home_, 0));
+  // Runs an action that moves one of the tool's pictures, the tray, what is in the hand or a follower, as a
+  // step's own sequence does after a hit. Everything that moves them goes through here, ways home included,
+  // so that taking the tool up stops all of it, whoever started it. A change that leaves a picture where it
+  // is, as a fade, runs on the picture itself.
+  void move(Node& picture, ActionPtr action) {
+    moving_.push_back({&picture, picture.run(std::move(action))});
   }
-  // Stops what is in the hand on its way, as a pick does.
-  void stop_in_hand() {
-    if (in_hand) in_hand->stop(std::exchange(in_hand_going_, 0));
+  // Stops whatever moves the tool's pictures, where it has got to.
+  void stop_moving() {
+    for (const auto& [picture, id] : std::exchange(moving_, {})) picture->stop(id);
   }
+  void stop_pulse() { tray->stop(std::exchange(pulse_, 0)); }
 
   // Moves the node there in that time, or at once.
-  static Node::RunId go(Node& node, Point to, Seconds time, Curve curve) {
-    if (time > 0) return node.run(ease(curve, move_to(time, to)));
-    node.set_position(to);
-    return 0;
+  void go(Node& node, Point to, Seconds time, Curve curve) {
+    if (time > 0) {
+      move(node, ease(curve, move_to(time, to)));
+    } else {
+      node.set_position(to);
+    }
   }
 
-  // What offer() and send_home() started, for stop_pulse() and stop_in_hand(). No tool sets these.
+  // What start_pulse() and move() started, for stop_pulse() and stop_moving(). No tool sets these.
   Node::RunId pulse_ = 0;
-  Node::RunId going_home_ = 0;
-  Node::RunId in_hand_going_ = 0;
+  std::vector<std::pair<Node*, Node::RunId>> moving_;
 };
 
 }  // namespace tandoloop

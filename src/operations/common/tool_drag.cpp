@@ -11,24 +11,28 @@ void run_habit(const std::function<void()>& habit) {
   if (habit) habit();
 }
 
-// Puts what is in the hand in the tray's stead, at its z.
-void take_in_hand(const Tool& tool) {
-  if (tool.in_hand) {
-    tool.tray->hide();
-    tool.in_hand->show();
-  }
-  if (tool.held_z) (tool.in_hand ? tool.in_hand : tool.tray)->set_z(*tool.held_z);
+// What is in the hand, or the tray without it.
+Node& held_picture(const Tool& tool) { return tool.in_hand ? *tool.in_hand : *tool.tray; }
+
+// Puts what is in the hand in the tray's stead.
+void show_in_hand(const Tool& tool) {
+  if (!tool.in_hand) return;
+  tool.tray->hide();
+  tool.in_hand->show();
 }
 
-// Stops the pulse, and holds the tray at its scale.
-void end_pulse(Tool& tool) {
+// Stops whatever moves the tool's pictures, and the pulse if it ends now, holding the tray at its scale.
+void take_up(Tool& tool, bool pulse_ends) {
+  tool.stop_moving();
+  if (!pulse_ends) return;
   tool.stop_pulse();
   if (tool.held_scale) tool.tray->set_scale(*tool.held_scale);
 }
 
 void follow(Tool& tool, Point finger) {
-  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) end_pulse(tool);
-  take_in_hand(tool);
+  if (tool.pulse_ends == Tool::PulseEnds::kAtMove) take_up(tool, true);
+  show_in_hand(tool);
+  if (tool.held_z) held_picture(tool).set_z(*tool.held_z);
   for (const auto& [node, offset, reach] : tool.follow) {
     if (reach.contains(finger)) node->set_position(finger + offset());
   }
@@ -54,6 +58,9 @@ bool ToolDrag::in_a_hand(const Tool& tool) const {
 }
 
 bool ToolDrag::pick(FingerId finger, Point at) {
+  for (const Tool& each : tools_) {
+    if (each.pressed_z && each.tray->box().contains(at)) each.tray->set_z(*each.pressed_z);
+  }
   const auto tool = std::ranges::find_if(tools_, [&](const Tool& each) {
     return each.ready && !in_a_hand(each) && (each.tray->visible() || each.picked_unseen) &&
            (each.picked_at ? each.picked_at(at) : each.tray->box().contains(at));
@@ -72,9 +79,10 @@ bool ToolDrag::pick(FingerId finger, Point at) {
     hint_.RoundHint(*ring);
     ring_of_ = &*tool;
   }
-  tool->stop_in_hand();
-  if (tool->pulse_ends == Tool::PulseEnds::kAtPick) end_pulse(*tool);
-  if (tool->taken_at_pick) take_in_hand(*tool);
+  if (tool->pulse_ends != Tool::PulseEnds::kAtMove)
+    take_up(*tool, tool->pulse_ends == Tool::PulseEnds::kAtPick);
+  if (tool->in_hand_shows_at_pick) show_in_hand(*tool);
+  if (tool->picked_z) held_picture(*tool).set_z(*tool->picked_z);
   run_habit(tool->on_pick);
   if (habits_.settings_hide_at_pick) show_settings_if_idle();
   return true;
@@ -86,7 +94,7 @@ void ToolDrag::drag(FingerId finger, Point at) {
     if (!loose_) return;
     hand = hands_.emplace(finger, *std::exchange(loose_, std::nullopt)).first;
     hand->second.tool->stop_pulse();
-    hand->second.tool->stop_in_hand();
+    hand->second.tool->stop_moving();
   }
   Tool& tool = *hand->second.tool;
   hand->second.hides_settings = true;
@@ -104,16 +112,16 @@ void ToolDrag::drag(FingerId finger, Point at) {
 void ToolDrag::release(FingerId finger) {
   auto hand = hands_.extract(finger);
   if (hand) {
-    send_home(hand.mapped());
+    carry_out_release(hand.mapped());
   } else if (loose_) {
-    send_home(*std::exchange(loose_, std::nullopt));
+    carry_out_release(*std::exchange(loose_, std::nullopt));
   }
 }
 
 void ToolDrag::end_drag(std::optional<WayHome> way) {
   if (!dragging_) return;
   auto hand = hands_.extract(*dragging_);
-  if (hand) send_home(hand.mapped(), way);
+  if (hand) carry_out_release(hand.mapped(), way);
 }
 
 void ToolDrag::let_go(const Tool& tool) {
@@ -147,7 +155,7 @@ void ToolDrag::hit(Tool& tool, FingerId finger) {
   show_settings_if_idle();
 }
 
-void ToolDrag::send_home(Hand hand, const std::optional<WayHome>& way) {
+void ToolDrag::carry_out_release(Hand hand, const std::optional<WayHome>& way) {
   Tool& tool = *hand.tool;
   // What another finger's tool put up stays while that finger holds it.
   const auto held_by_another = [&](const Tool* owner) {
@@ -163,7 +171,11 @@ void ToolDrag::send_home(Hand hand, const std::optional<WayHome>& way) {
     return;
   }
   if (release.then == Release::Then::kFollowsNextDrag) loose_ = Hand{&tool};
-  if (const std::optional<WayHome>& chosen = way ? way : release.way) tool.send_home(*chosen);
+  if (const std::optional<WayHome>& chosen = way ? way : release.way) {
+    tool.start_way_home(*chosen);
+    if (tool.pulse_at_home) tool.start_pulse(tool.pulse_at_home());
+    if (tool.home_z) tool.tray->set_z(*tool.home_z);
+  }
   run_habit(tool.on_release);
   show_settings_if_idle();
 }

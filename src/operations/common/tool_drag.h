@@ -17,7 +17,9 @@ namespace tandoloop {
 // ToolDrag alone shows and hides the settings buttons, by one rule, which show_settings_if_idle() keeps: they
 // hide while a tool that has moved is in the hand, unless the tool says otherwise, and while a step runs;
 // otherwise they show. The rule is applied when a held tool moves, hits or is let go, when a step begins or
-// is over, and at a pick in a room where the buttons hide then.
+// is over, and at a pick in a room where the buttons hide then. A room that takes no touches for a while
+// turns its layer's touches off and is not busy by that alone: the buttons show then, unless a tool is still
+// in the hand, as one that stays in it through its hit, or a step runs.
 class ToolDrag {
  public:
   // What a room does for all of its tools.
@@ -37,17 +39,19 @@ class ToolDrag {
   Tool* add(Tool tool) { return &tools_.emplace_back(std::move(tool)); }
 
   // Gives the finger the first ready tool under it that no finger holds, with the tap sound, its card and its
-  // ring. A hidden tray is passed over, unless its tool says otherwise. The pick stops what is in the hand on
-  // its way home; what else it does to the tray, and when its pulse ends, the tool says.
+  // ring. A hidden tray is passed over, unless its tool says otherwise. The pick takes the tool up, stopping
+  // whatever moves its pictures, unless the tool is taken up at its first move; when its pulse ends, and
+  // what else it does to the tray, the tool says.
   bool pick(FingerId finger, Point at);
   // Moves the finger's tool and tests its target. A finger with none drives a loose tool, one whose release
   // said that it follows the next drag or stays held, without the tap, the card or the ring of a pick, and
-  // stops its way home and that of what is in the hand. A hit hides the ring and lets go of the tool; the
-  // bubble stays.
+  // takes it up: its pulse and whatever moves its pictures stop. A hit hides the ring and lets go of the
+  // tool; the bubble stays.
   void drag(FingerId finger, Point at);
   // Does what the finger's tool decides for its release: puts the bubble and the ring away, unless the tool
-  // keeps them or another finger holds the tool that put them up, and sends the tool home. A finger that
-  // holds nothing releases a loose tool so, as every touch that ends does.
+  // keeps them or another finger holds the tool that put them up, and sends the tool home, where its tray
+  // pulses again and takes a z if the tool says. A finger that holds nothing releases a loose tool so, as
+  // every touch that ends does.
   void release(FingerId finger);
 
   // The finger's tool, or null.
@@ -77,7 +81,7 @@ class ToolDrag {
   bool in_a_hand(const Tool& tool) const;
   void hit(Tool& tool, FingerId finger);
   // Does what the tool's release decides, on the way that the caller gives, if any.
-  void send_home(Hand hand, const std::optional<WayHome>& way = std::nullopt);
+  void carry_out_release(Hand hand, const std::optional<WayHome>& way = std::nullopt);
   void show_settings_if_idle();
 
   SettingPanel& settings_;

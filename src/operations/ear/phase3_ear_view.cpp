@@ -144,15 +144,15 @@ void phase3_EarView::add_germs() {
   }
 }
 
-// Every tool waits dimmed, and what it is in the hand lies hidden on its tray. It is in the hand from the
-// pick, and back on the tray at once when it is let go.
+// Every tool waits dimmed, and what it is in the hand lies hidden on its tray. It is in the hand, at z 30,
+// from the pick, and back on the tray at once when it is let go.
 Tool* phase3_EarView::add_tool(Tool tool) {
-  tool.taken_at_pick = true;
-  tool.held_z = 30;
+  tool.in_hand_shows_at_pick = true;
+  tool.picked_z = tool.held_z = 30;
   const Point home = tool.tray->position();
   tool.home = WayHome{.to = home, .in_hand_aside = {{home, 0}}};
   tool.tray->set_opacity(kDimmed);
-  tool.send_home(*tool.home);
+  tool.start_way_home(*tool.home);
   return tools_.add(std::move(tool));
 }
 

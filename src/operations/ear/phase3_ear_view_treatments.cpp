@@ -30,7 +30,7 @@ void phase3_EarView::suck_fluid() {
 
 void phase3_EarView::Watertool_action() {
   completion_->ResetParticle(false, {500, 387}, 0.3);
-  suction_->send_home(*suction_->home);
+  suction_->start_way_home(*suction_->home);
   suction_->withdraw();
   tools_.step_over();
   step_ = Step::kLaser;
@@ -59,7 +59,7 @@ void phase3_EarView::burn_pimple(std::size_t index) {
 
   if (index == kPraisedSpot) praise();
   audio().stop(laser_sound_);
-  laser_->in_hand->run(linger_and_leave({100000, 1}));
+  laser_->move(*laser_->in_hand, linger_and_leave({100000, 1}));
   laser_->tray->show();
   finish(*laser_, Step::kCream, /*prompt_after=*/2.0, /*burst_after=*/2.0);
 }
@@ -86,7 +86,7 @@ void phase3_EarView::soothe_cut(std::size_t index) {
   if (index == kPraisedSpot) praise();
   if (!std::ranges::all_of(cuts_, &Spot::treated)) return;
 
-  cream_->send_home(*cream_->home);
+  cream_->start_way_home(*cream_->home);
   finish(*cream_, Step::kPlucker, /*prompt_after=*/4.0, /*burst_after=*/4.0);
 }
 
@@ -126,7 +126,7 @@ void phase3_EarView::drop_in_tray(Germ& germ) {
   event_complete();
   if (!std::ranges::all_of(germs_, [](const Germ& each) { return each.place == Germ::kInTray; })) return;
 
-  plucker_->send_home(*plucker_->home);
+  plucker_->start_way_home(*plucker_->home);
   finish(*plucker_, Step::kSpray, /*prompt_after=*/2.5, /*burst_after=*/2.5);
 }
 
@@ -157,7 +157,7 @@ void phase3_EarView::spray_dust(std::size_t index) {
   if (index == kPraisedSpot) praise();
   if (!std::ranges::all_of(dust_, &Spot::treated)) return;
 
-  spray_->in_hand->run(linger_and_leave({10000, 1}));
+  spray_->move(*spray_->in_hand, linger_and_leave({10000, 1}));
   spray_->tray->run(sequence(wait(1.0), appear()));
   finish(*spray_, Step::kHandOver, /*prompt_after=*/2.0, /*burst_after=*/1.0);
 }

@@ -51,8 +51,13 @@ Tool* phase_3::add_shaver() {
       .pulse_ends = Tool::PulseEnds::kAtMove,
       .follow = {{shaver, {50, -300}, up_to(800)}, {add_hidden_box({124, 682}, 0.5), {20, 310}, up_to(800)}},
       .held_z = 10,
+      .pressed_z = 50,
       .target = Rect{210, 690, 40, 40},
-      .home = back_to_shelf({168, 137}),
+      .home = WayHome{{168, 137}},
+      .pulse_at_home = tray_pulse,
+      .home_z = kOnShelfZ,
+      // Through the shaving, which takes no touches, until EnableTorchTool lets go of it.
+      .held_after_hit = true,
       .on_move = [this] { unwind(*shaver_, "phase_3_Shaver.png", 1); },
       .on_hit = [this] { shave(); },
       .on_release = [shaver] { shaver->set_picture(kShaverOnShelf); },
@@ -70,7 +75,9 @@ Tool* phase_3::add_torch() {
       .held_z = 20,
       .target = torch_target_,
       .hit_sound = "light on.mp3",
-      .home = back_to_shelf({319, 135}),
+      .home = WayHome{{319, 135}},
+      .pulse_at_home = tray_pulse,
+      .home_z = kOnShelfZ,
       .on_hit = [this] { light_ear(); },
   });
 }
@@ -85,7 +92,9 @@ Tool* phase_3::add_dropper() {
       .follow = {{dropper, {50, 70}}},
       .held_z = 20,
       .target = add_hidden_box({169, 754}, 0.3),
-      .home = back_to_shelf({476, 132}),
+      .home = WayHome{{476, 132}},
+      .pulse_at_home = tray_pulse,
+      .home_z = kOnShelfZ,
       .on_hit = [this] { tilt_dropper(); },
   });
 }
@@ -102,7 +111,9 @@ Tool* phase_3::add_endoscope() {
       .held_z = 20,
       .target = Rect{230, 670, 50, 40},
       .hit_sound = "endoscopy machine put.mp3",
-      .home = back_to_shelf({650, 65}, 0.2),
+      .home = WayHome{{650, 65}, 0.2},
+      .pulse_at_home = tray_pulse,
+      .home_z = kOnShelfZ,
       .on_move = [this] { unwind(*endoscope_, "phase_3_Endoscopy.png", endoscope_grip_.scale); },
       .on_hit = [this] { place_endoscope(); },
       .on_release = [this] { put_endoscope_back(); },

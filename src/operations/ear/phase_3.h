@@ -37,14 +37,10 @@ class phase_3 : public Examination, public Makers<phase_3> {
   void phase_3_partical();
   void redirect_earview();
 
+  // A tool that is let go jumps back to the shelf, or glides, and pulses there again, in front of it.
   static ActionPtr tray_pulse() { return pulse(0.5, 0.9, 1); }
-  // A tool that is let go jumps back to the shelf, or glides, and pulses there again.
-  static WayHome back_to_shelf(Point to, Seconds time = 0) {
-    return {.to = to, .time = time, .pulse_again = tray_pulse, .z = 5};
-  }
+  static constexpr int kOnShelfZ = 5;
 
-  // The opacity of a tool that isn't due.
-  static constexpr int kWaiting = 100;
   static constexpr char kShaverOnShelf[] = "01_Shaver.png";
   static constexpr char kEndoscopeOnShelf[] = "04_Endoscopy.png";
 

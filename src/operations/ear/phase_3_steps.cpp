@@ -5,10 +5,7 @@
 namespace tandoloop {
 
 void phase_3::finger_down() {
-  if (touches(shaver_->tray)) {
-    unschedule(&phase_3::sound_delay);
-    shaver_->tray->set_z(50);
-  }
+  if (touches(shaver_->tray)) unschedule(&phase_3::sound_delay);
   pick();
 }
 
@@ -36,7 +33,6 @@ void phase_3::unwind(Tool& tool, const std::string& picture, float scale) {
 
 void phase_3::shave() {
   set_touch_enabled(false);
-  tools_.step_runs(*shaver_);
   patient_->Normal_Expression();
   patient_->shave();
   run(SoundAction::create("hair trimmer.mp3", 2.2));
@@ -45,17 +41,17 @@ void phase_3::shave() {
   clippings_ =
       add_particles(*content_, "hair_cut_part1.plist", {.at = {230, 700}, .z = shaver_->tray->z() - 1});
   shaver_->tray->set_position({227, 110});
-  shaver_->tray->run(move_to(2.0, {227, 140}));
+  shaver_->move(*shaver_->tray, move_to(2.0, {227, 140}));
   schedule_once(&phase_3::EnableTorchTool, 2.2);
 }
 
 void phase_3::EnableTorchTool() {
   set_touch_enabled(true);
-  tools_.step_over();
+  tools_.let_go(*shaver_);
   bubble_->put_away();
   std::exchange(clippings_, nullptr)->remove();
   shaver_->tray->set_picture(kShaverOnShelf);
-  shaver_->tray->run(sequence(move_to(0.2, shaver_->home->to), fade_to(0, kWaiting)));
+  shaver_->move(*shaver_->tray, sequence(move_to(0.2, shaver_->home->to), fade_to(0, kWaiting)));
   torch_->offer(tray_pulse());
   celebrate_after(1.0);
 }
@@ -64,7 +60,7 @@ void phase_3::light_ear() {
   bubble_->put_away();
   torch_->tray->set_picture("on.png");
   torch_->tray->set_z(1);
-  torch_->tray->run(move_to(1.0, {180, 690}));
+  torch_->move(*torch_->tray, move_to(1.0, {180, 690}));
   // The dropper is ready at once, and lights up a second later, whatever is done with it meanwhile.
   dropper_->offer(tray_pulse(), kWaiting);
   run(sequence(wait(1.0), call([this] { dropper_->tray->set_opacity(kLit); })));
@@ -76,7 +72,8 @@ void phase_3::tilt_dropper() {
   tools_.step_runs(*dropper_);
   bubble_->put_away();
   dropper_->stop_pulse();
-  dropper_->tray->run(sequence(rotate_to(0.5, 140), move_to(0.5, {240, 830}), call([this] { drop_move(); })));
+  dropper_->move(*dropper_->tray,
+                 sequence(rotate_to(0.5, 140), move_to(0.5, {240, 830}), call([this] { drop_move(); })));
   celebrate_after(2.0);
 }
 
@@ -88,7 +85,7 @@ void phase_3::drop_move() {
                                     fade_to(0.2, 255))));
   ear_drop_->run(sequence(wait(1.5), scale_to(0, 0)));
   run(repeat(3, SoundAction::create("liquid drop.mp3", 1.0)));
-  dropper_->tray->run(sequence(wait(2.2), rotate_to(0.5, 0), move_to(0.2, dropper_->home->to)));
+  dropper_->move(*dropper_->tray, sequence(wait(2.2), rotate_to(0.5, 0), move_to(0.2, dropper_->home->to)));
   schedule_once(&phase_3::allaction_part, 3.5);
 }
 
@@ -105,7 +102,7 @@ void phase_3::put_endoscope_back() {
 void phase_3::place_endoscope() {
   set_touch_enabled(false);
   bubble_->put_away();
-  endoscope_->tray->run(move_to(0.8, endoscope_grip_.rests_at));
+  endoscope_->move(*endoscope_->tray, move_to(0.8, endoscope_grip_.rests_at));
   celebrate_after(0.8);
   schedule_once(&phase_3::redirect_earview, 2.0);
 }

@@ -65,7 +65,7 @@ std::optional<Point> Heart_Operation_Start_View::scissors_ring() const {
 // unseen. The card stays up until both cuts are made.
 Release Heart_Operation_Start_View::release_scissors() const {
   WayHome way = *scissors_->home;
-  way.unseen = cut_waits_for_tap();
+  if (cut_waits_for_tap()) way.goes = WayHome::Goes::kUnseenTray;
   return {.way = way, .keeps_card = cuts_ != Cuts::kDone, .keeps_ring = cut_waits_for_tap()};
 }
 
@@ -123,7 +123,7 @@ void Heart_Operation_Start_View::snip(Sprite& mark, Point burst_at) {
   mark.show();
   hint_->HideRoundHint();
   scissors_->stop_pulse();
-  scissors_->send_home({scissors_->home->to, 0.5});
+  scissors_->start_way_home({scissors_->home->to, 0.5});
   burst(burst_at);
 }
 
@@ -155,7 +155,7 @@ void Heart_Operation_Start_View::lay_new_tube() {
 void Heart_Operation_Start_View::take_clamp_off(Tool& clamp, const Halves& from) {
   from.set_visible(false);
   clamp.tray->set_position(from.front->position());
-  clamp.send_home({clamp.home->to, 0.5, back_out});
+  clamp.start_way_home({clamp.home->to, 0.5, back_out});
 }
 
 void Heart_Operation_Start_View::rub_first_end() {
@@ -177,9 +177,9 @@ void Heart_Operation_Start_View::rub_second_end() {
 void Heart_Operation_Start_View::rub(Point from, Point to, Seconds fade_time) {
   bubble_->put_away();
   cream_sound_ = audio().play("cream.mp3", Play::kLooped);
-  cream_->tray->run(sequence(place(from), rotate_to(0.2, -90),
-                             repeat(2, sequence(move_to(0.5, to), move_to(0.5, from))),
-                             together(move_to(0.4, cream_->home->to), rotate_to(0.4, 0))));
+  cream_->move(*cream_->tray, sequence(place(from), rotate_to(0.2, -90),
+                                       repeat(2, sequence(move_to(0.5, to), move_to(0.5, from))),
+                                       together(move_to(0.4, cream_->home->to), rotate_to(0.4, 0))));
   // A quick hand begins the second rub while the first smear is still fading.
   smear_->stop_actions();
   smear_->set_opacity(0);

@@ -11,12 +11,12 @@ Heart_Operation_View::Heart_Operation_View()
   add_lower_shelf(/*y=*/10, /*z=*/2);
   add_room();
   seat_patient(looks::heart_examination());
-  lamp_ = add_lamp({.switch_scale = 1.5, .allows = [](Point p) { return p.x >= 580 && p.y >= 720; }});
+  add_lamp({.switch_scale = 1.5, .allows = [](Point p) { return p.x >= 580 && p.y >= 720; }});
   sprite("Heart_View_Shalf.png", {.at = {380, 132}, .z = 5});
   stethoscope_ = add_stethoscope();
   scanner_ = add_scanner();
   leads_ = add_leads();
-  drip_ = add_drip({
+  add_drip({
       .home = {{690, 0}, 0.2, back_out},
       .parked_at = {645, 95},
       .rests_at = {645, 95},

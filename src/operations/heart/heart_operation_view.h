@@ -40,8 +40,6 @@ class Heart_Operation_View : public LampAndDripRoom, public Makers<Heart_Operati
   Tool* stethoscope_;
   Tool* scanner_;
   Tool* leads_;
-  Tool* drip_;
-  Tool* lamp_;
 
   Sprite* beat_icon_;
   Sprite* x_ray_heart_;

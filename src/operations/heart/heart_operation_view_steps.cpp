@@ -32,7 +32,7 @@ void Heart_Operation_View::listen_to_heart() {
   log_debug("intersect..tool1");
   react(&Patient_Character::Breath_Animation);
   loop_ = audio().play("heart beat.mp3", Play::kLooped);
-  stethoscope_->in_hand->run(move_to(0.2, {415, 375}));
+  stethoscope_->move(*stethoscope_->in_hand, move_to(0.2, {415, 375}));
   beat_icon_->run(pulse(0.4, 1.2, 0.8));
   schedule_once(&Heart_Operation_View::Tool1_Complete, kStepTime);
 }
@@ -48,7 +48,7 @@ void Heart_Operation_View::take_x_ray() {
   log_debug("intersect..tool2");
   react(&Patient_Character::Sad_Expression);
   loop_ = audio().play("x-ray.mp3", Play::kLooped);
-  scanner_->tray->run(move_to(0.05, {415, 460}));
+  scanner_->move(*scanner_->tray, move_to(0.05, {415, 460}));
   x_ray_heart_->show();
   x_ray_heart_->run(forever(sequence(scale_to(0.2, 1.1), scale_to(0.3, 0.9))));
   schedule_once(&Heart_Operation_View::Tool2_Complete, kStepTime);
@@ -65,7 +65,7 @@ void Heart_Operation_View::take_ecg() {
   react(&Patient_Character::Sad_Expression);
   loop_ = audio().play("ECG.mp3", Play::kLooped);
   leads_->tray->set_position({420, 200});
-  leads_->in_hand->run(move_to(0.2, {295, 370}));
+  leads_->move(*leads_->in_hand, move_to(0.2, {295, 370}));
   ecg_screen_->show();
   ecg_trace_->show();
   schedule_every_frame(&Heart_Operation_View::Heart_Bit_Update);

@@ -67,8 +67,6 @@ Tool* liver_surgery_phase4::add_tube() {
       .follow = {{tube, {0, 40}}},
       .held_z = kHeldZ,
       .home = liver::way_home(kTubeHome),
-      // A pick takes it out of its creaming too.
-      .on_pick = [tube] { tube->stop_actions(); },
       .on_move = [this] { drag_tube(); },
       .on_release = [this] { cream_rings_.hide(); },
   });

@@ -30,7 +30,7 @@ void liver_surgery_phase4::finger_up() {
 void liver_surgery_phase4::come_back(Tool& tool, liver::SpotRings& rings) {
   tools_.let_go(tool);
   tools_.step_over();
-  tool.send_home(*tool.home);
+  tool.start_way_home(*tool.home);
   rings.hide();
   bubble_->hide_grown();
 }
@@ -113,8 +113,8 @@ void liver_surgery_phase4::cream(int spot) {
   tools_.let_go(*tube_);
 
   const Point mark = marks_[spot]->position();
-  tube_->in_hand->run(sequence(move_to(0.2, mark + Point{100, 50}), rotate_to(0.2, -110),
-                               SoundAction::create("cream.mp3", 0.4)));
+  tube_->move(*tube_->in_hand, sequence(move_to(0.2, mark + Point{100, 50}), rotate_to(0.2, -110),
+                                        SoundAction::create("cream.mp3", 0.4)));
   smear_->set_position(mark);
   smear_->run(soak_in());
   marks_[spot]->run(soak_in());

@@ -6,12 +6,10 @@
 
 namespace tandoloop::liver {
 
-// A panel's opacity once the step before has unlocked it.
-inline constexpr int kUnlocked = 250;
-
 inline ActionPtr panel_pulse() { return pulse(0.5, 0.9, 1); }
 
-inline void unlock(Tool& tool) { tool.offer(panel_pulse(), kUnlocked); }
+// A panel is nearly lit once the step before has unlocked it.
+inline void unlock(Tool& tool) { tool.offer(panel_pulse(), kNearlyLit); }
 
 inline void lock(Tool& tool) { tool.withdraw(); }
 
@@ -22,7 +20,7 @@ inline void show_panel(const Tool& tool, Point home) {
 
 // What was in the hand glides home, where the panel takes its place.
 inline WayHome way_home(Point home, Seconds time = 0.3) {
-  return {.to = home, .time = time, .in_hand_goes = true};
+  return {.to = home, .time = time, .goes = WayHome::Goes::kInHand};
 }
 
 // A voice line that goes with a tool's first drag.

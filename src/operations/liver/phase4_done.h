@@ -13,7 +13,6 @@ class phase4_Done : public ResultCard, public Makers<phase4_Done> {
             .class_name = "phase4_Done",
             .look = looks::liver_card(),
             .sounds = {"wow the surgery is over .mp3", kCompletionSound},
-            .background_scale = {1, 2.1},
         }) {
     play_surgery_music();
   }

@@ -117,6 +117,7 @@ Tool* phase4_liver_surgery::add_mask() {
   return tools_.add({
       .tray = panel,
       .in_hand = mask,
+      .in_hand_shows_at_pick = true,
       .card = "phase4_S_G_04.png",
       .ring = Point{387, 616},
       .pulse_ends = Tool::PulseEnds::kNever,
@@ -124,7 +125,10 @@ Tool* phase4_liver_surgery::add_mask() {
       .held_z = kHeldZ,
       .target = add_hit_area({374, 676}, 0.2),
       .home = WayHome{.to = kMaskHome},
-      .on_pick = [this] { take_mask(); },
+      .on_pick =
+          [mask] {
+            mask->set_position({300, 289});
+          },
       .on_move = [this] { drag_mask(); },
       .on_hit = [this] { fit_mask(); },
   });

@@ -42,7 +42,6 @@ class phase4_liver_surgery : public Examination, public Makers<phase4_liver_surg
   void finish_gel();
   void finish_tissue();
   void delay_tool3_action();
-  void take_mask();
   void drag_mask();
   void fit_mask();
   void sound_call();

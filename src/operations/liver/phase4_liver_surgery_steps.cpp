@@ -51,7 +51,7 @@ void phase4_liver_surgery::tip_gel() {
   react(&Patient_Character::Cry_Expression);
   run(sequence(wait(2.0), call([this] { patient_->Sad_Expression(); })));
   gel_->stop_pulse();
-  gel_->in_hand->run(sequence(move_to(0.5, pouring_bottle_->position()), rotate_to(0.5, -110)));
+  gel_->move(*gel_->in_hand, sequence(move_to(0.5, pouring_bottle_->position()), rotate_to(0.5, -110)));
   schedule_once(&phase4_liver_surgery::gel_animation, 0.5);
   pending_ = Pending::kGel;
   schedule_once(&phase4_liver_surgery::delay_action_tools, 4.0);
@@ -143,7 +143,7 @@ void phase4_liver_surgery::finish_wiping() {
 void phase4_liver_surgery::fold_tissue_sheet() { tissue_sheet_->run(sequence(wait(0.5), vanish())); }
 
 void phase4_liver_surgery::finish_tissue() {
-  tissue_->send_home(*tissue_->home);
+  tissue_->start_way_home(*tissue_->home);
   fold_tissue_sheet();
   liver::lock(*tissue_);
   liver::unlock(*mask_);
@@ -153,12 +153,6 @@ void phase4_liver_surgery::finish_tissue() {
 void phase4_liver_surgery::delay_tool3_action() { tissue_->stop_pulse(); }
 
 // The oxygen mask
-
-void phase4_liver_surgery::take_mask() {
-  mask_->tray->hide();
-  mask_->in_hand->show();
-  mask_->in_hand->set_position({300, 289});
-}
 
 void phase4_liver_surgery::drag_mask() {
   Sprite& mask = *mask_->in_hand;
@@ -210,7 +204,7 @@ void phase4_liver_surgery::place_lamp() {
   unschedule(&phase4_liver_surgery::sound_call);
   if (!std::exchange(lamp_celebrated_, true)) celebrate(*content_, kFace, 200);
   // On its way there, as on its way home, a pick stops it where it is.
-  lamp_->send_home({{555, 422}, 0.5});
+  lamp_->start_way_home({{555, 422}, 0.5});
   schedule_once(&phase4_liver_surgery::light_set_delay_call, 0.8);
 }
 

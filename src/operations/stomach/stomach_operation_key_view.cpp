@@ -38,12 +38,12 @@ Tool* StomachOperation_KeyView::add_scalpel() {
   scalpel->set_flipped(true);
   return tools_.add({
       .tray = scalpel,
-      .taken_at_pick = true,
       .card = "Liver_01.png",
       .ring = kRing,
       .held_scale = 1,
       .follow = {{scalpel, {0, 0}}},
       .held_z = 10,
+      .picked_z = 10,
       .target = guide_mark_,
       .home = WayHome{kScalpelHome, 0.15},
       // After a miss the ring stays at the mark. Once placed, the scalpel is no longer ready, and stays where
@@ -87,10 +87,10 @@ Tool* StomachOperation_KeyView::add_tube() {
       .held_scale = 1,
       .follow = {{tube, {0, 0}}},
       .held_z = 30,
+      .picked_z = 20,
       .target = guide_mark_,
       .hit_sound = "cream.mp3",
       .home = WayHome{kHome, 0.15},
-      .on_pick = [tube] { tube->set_z(20); },
       .on_hit = [this] { spread_ointment(); },
   });
 }

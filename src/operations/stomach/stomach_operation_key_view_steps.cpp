@@ -46,9 +46,9 @@ void StomachOperation_KeyView::reach_in() {
   tweezers.set_flipped(true);
   tweezers.set_z(kInsideZ);
   tweezers.set_opacity(kLocked);
-  tweezers.run(sequence(place({570, 500}), move_to(0.3, {520, 500}),      //
-                        wait(2.5), call([this] { Processing_Tool2(); }),  //
-                        wait(1.5), call([this] { Processing_Tool2_Step2(); })));
+  tweezers_->move(tweezers, sequence(place({570, 500}), move_to(0.3, {520, 500}),      //
+                                     wait(2.5), call([this] { Processing_Tool2(); }),  //
+                                     wait(1.5), call([this] { Processing_Tool2_Step2(); })));
   tube_->tray->set_opacity(kLocked);
 }
 

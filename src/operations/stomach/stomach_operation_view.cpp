@@ -21,14 +21,14 @@ Stomach_Operation_View::Stomach_Operation_View()
   syringe_ = add_syringe();
   cuff_ = add_cuff();
   camera_ = add_camera();
-  drip_ = add_drip({
+  add_drip({
       .home = {{540, 0}, 0.3, back_out},
       .parked_at = {530, 95},
       .rests_at = {652, 90},
       .band_at = {553, 380},
       .on_hit = [this] { start_saline(); },
   });
-  lamp_ = add_lamp({.switch_scale = {1.2, 1.5}, .allows = [](Point) { return check_scale_stomach; }});
+  add_lamp({.switch_scale = {1.2, 1.5}, .allows = [](Point) { return check_scale_stomach; }});
   add_meter();
   syringe_->offer(pulse(0.5, 0.9, 1));
 }
@@ -87,6 +87,7 @@ Tool* Stomach_Operation_View::add_camera() {
 }
 
 void Stomach_Operation_View::add_meter() {
+  pump_ = sprite("Heart_View_Panel_02.png", {.at = {700, 260}, .scale = 0.7, .hidden = true});
   meter_ = sprite("Blood-_presure_mitter_01.png",
                   {.at = {30, 450}, .z = 1000, .anchor = {0, 0.5}, .hidden = true});
   pressure_bar_ =

@@ -22,6 +22,7 @@ class Stomach_Operation_View : public LampAndDripRoom, public Makers<Stomach_Ope
   Tool* add_syringe();
   Tool* add_cuff();
   Tool* add_camera();
+  // The pressure meter, and the unseen area beside the cuff in which the pump takes its taps.
   void add_meter();
 
   // The steps, in stomach_operation_view_steps.cpp.
@@ -41,11 +42,10 @@ class Stomach_Operation_View : public LampAndDripRoom, public Makers<Stomach_Ope
 
   Tool* syringe_;
   Tool* cuff_;
-  Tool* drip_;
   Tool* camera_;
-  Tool* lamp_;
   Sprite* meter_;
   ProgressBar* pressure_bar_;
+  Sprite* pump_;
 
   AwaitedTap awaited_tap_ = AwaitedTap::kNone;
   std::size_t pumps_done_ = 0;

@@ -18,7 +18,7 @@ constexpr std::array kPressures{30.f, 70.f, 100.f};
 void Stomach_Operation_View::finger_down() {
   if (pick()) return;
   if (awaited_tap_ == AwaitedTap::kPlunger && touches(syringe_->in_hand)) inject();
-  if (awaited_tap_ == AwaitedTap::kPump && touches(probe_)) pump();
+  if (awaited_tap_ == AwaitedTap::kPump && touches(pump_)) pump();
 }
 
 void Stomach_Operation_View::finger_up() {
@@ -33,7 +33,7 @@ void Stomach_Operation_View::Heart_Sound_Play() { audio().play("time for the inj
 void Stomach_Operation_View::set_syringe() {
   log_debug("intersect..tool1");
   react(&Patient_Character::Cry_Expression);
-  syringe_->in_hand->run(move_to(0.2, {220, 400}));
+  syringe_->move(*syringe_->in_hand, move_to(0.2, {220, 400}));
   hint_->RoundHint({105, 270});
   awaited_tap_ = AwaitedTap::kPlunger;
 }
@@ -57,10 +57,7 @@ void Stomach_Operation_View::set_cuff() {
   log_debug("intersect..tool2");
   react(&Patient_Character::Cry_Expression);
   meter_->show();
-  cuff_->in_hand->run(move_to(0.2, {603, 400}));
-  // The probe grows into the area in which the pump takes its taps.
-  probe_->run(move_to(0.2, {700, 260}));
-  probe_->set_scale(0.7);
+  cuff_->move(*cuff_->in_hand, move_to(0.2, {603, 400}));
   hint_->RoundHint(kPumpRing);
   awaited_tap_ = AwaitedTap::kPump;
 }
@@ -74,7 +71,6 @@ void Stomach_Operation_View::pump() {
     return;
   }
   awaited_tap_ = AwaitedTap::kNone;
-  probe_->set_scale(0.1);
   schedule_once(&Stomach_Operation_View::Tool2_Complete, 1.0);
 }
 
@@ -104,7 +100,7 @@ void Stomach_Operation_View::Tool4_Complete() {
 void Stomach_Operation_View::swallow_camera() {
   log_debug("intersect..tool3");
   react(&Patient_Character::Hurt_Expression);
-  camera_->in_hand->run(move_to(0.2, {356, 358}));
+  camera_->move(*camera_->in_hand, move_to(0.2, {356, 358}));
   check_scale_stomach = false;
   schedule_once(&Stomach_Operation_View::Push_Class, 1.0);
   run(sequence(wait(2.0), SoundAction::create("need to check properly .mp3", 1.5)));

@@ -277,6 +277,19 @@ TEST_F(MixerTest, EffectsThatWaitForTheirDecodingGoWithAllTheOthersAndWithTheMix
   later.join();
 }
 
+TEST(NoAudioDevice, PlaysSilentlyAfterOneWarningWithSdlsReason) {
+  setenv("SDL_AUDIODRIVER", "nowhere", 1);
+  std::vector<std::string> warnings;
+  set_log_sink([&](const LogLine& line) {
+    if (line.level == LogLine::Level::kWarning) warnings.push_back(line.text);
+  });
+  const std::unique_ptr<Mixer> mixer = open_mixer();
+  mixer->play_music(kSounds / "Main_Screen_Sound.mp3", Play::kLooped);
+  mixer->play_effect(1, kSounds / "play button.mp3", Play::kOnce);
+  set_log_sink({});
+  EXPECT_THAT(warnings, ElementsAre(AllOf(StartsWith("no sound will play: "), HasSubstr("'nowhere'"))));
+}
+
 TEST(M4a, DamageIsRefusedOrDecodedWithinBounds) {
   const std::vector<std::uint8_t> file = contents(kSounds / "Joystick.m4a");
   const std::size_t length = decode_m4a(file).value().values.size();

@@ -399,6 +399,38 @@ TEST_P(RendererTest, PaintsAgainOnlyWhatChangedInAFadingPass) {
   }
 }
 
+// A scene drawn taller than the screen, as under a banner that leaves it all of the height, has a clip box
+// that reaches past the screen's edge. Held or faded, it shows on the screen as it is drawn: the held back
+// copied whole, as a fresh renderer paints it, and the fading pass unstretched.
+TEST_P(RendererTest, PaintsAPassThatReachesPastTheScreenAsItShowsOnIt) {
+  const Rect past_the_bottom{0, -10, 100, 110};
+  for (const float opacity : {1.0f, 0.5f}) {
+    for (int turn = 0; turn < 6; ++turn) {
+      SCOPED_TRACE(testing::Message() << "opacity " << opacity << ", frame " << turn);
+      if (opacity < 1) add({.color = {0, 0, 255}}, {50, 50}, 3);
+      add_pass(past_the_bottom, opacity);
+      add_back_and_flag({255, 0, 0}, {30.0f + 5 * turn, 30});
+      add({.color = {0, 255, 0}}, {50, 80}, {2.5, 0.5});
+      const auto fresh = make_off_screen_renderer(kSize);
+      const auto fresh_flag = fresh->load(folder.path() / "flag.png", {40, 40});
+      Frame afresh = frame;
+      for (Pass& pass : afresh.passes) {
+        for (Quad& quad : pass.quads) {
+          if (quad.texture == flag.get()) quad.texture = fresh_flag.get();
+        }
+      }
+      const std::vector<Uint32> painted = pixels_of(*renderer, frame);
+      shot = decode_picture(folder.path() / "shot.png");
+      EXPECT_EQ(painted, pixels_of(*fresh, afresh));
+      // The band's lower edge stays where it is drawn, at 70.
+      EXPECT_THAT(at(50, 69), IsColor(at(50, 50)));
+      EXPECT_THAT(at(50, 71), IsColor(at(50, 85)));
+      EXPECT_THAT(at(50, 71), testing::Not(IsColor(at(50, 69))));
+      frame.passes.clear();
+    }
+  }
+}
+
 // Pieces of one page go in one call ahead of others that they don't overlap, and after those that they do.
 TEST_P(RendererTest, DrawsThePiecesOfAPageInOneCallWhereNothingBetweenOverlapsThem) {
   const struct {

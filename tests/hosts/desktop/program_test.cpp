@@ -65,13 +65,15 @@ TEST(DesktopProgram, SaysInOneLineThatThereAreNoAssets) {
 
 TEST(DesktopProgram, ReachesTheTitleWithoutAnAudioDeviceOrOpenGl) {
   for (const char* video : {kOffScreen, "SDL_VIDEODRIVER=dummy"}) {
-    Program program(
-        {video, "LANG=fr_FR.UTF-8", TANDOLOOP_PROGRAM, "--verbose", "--banner", "90", "--size", "300x200"});
+    Program program({video, "SDL_AUDIODRIVER=nowhere", "LANG=fr_FR.UTF-8", TANDOLOOP_PROGRAM, "--verbose",
+                     "--banner", "90", "--size", "300x200"});
     EXPECT_TRUE(program.wait_for(kTitleShows));
     EXPECT_EQ(program.stop(), 0);
     EXPECT_THAT(program.lines, IsSupersetOf({"sound: Main_Screen_Sound.mp3", "host: call_multilang 19",
                                              "host: hideMore", "Scale : 0.910000", "90 View Scale"}));
-    EXPECT_THAT(program.lines, Not(Contains(StartsWith("tandoloop:"))));
+    EXPECT_THAT(program.lines, Contains(StartsWith("tandoloop:")).Times(1));
+    EXPECT_THAT(program.lines,
+                Contains(AllOf(StartsWith("tandoloop: no sound will play: "), HasSubstr("nowhere"))));
   }
 }
 
@@ -95,7 +97,8 @@ TEST(DesktopProgram, PlaysOnWithNowhereToSave) {
       {kOffScreen, "XDG_DATA_HOME=/dev/null", TANDOLOOP_PROGRAM, "--verbose", "--size", "150x200"});
   EXPECT_TRUE(program.wait_for(kTitleShows));
   EXPECT_EQ(program.stop(), 0);
-  EXPECT_THAT(program.lines, Contains(StartsWith("tandoloop: nothing will be saved")));
+  EXPECT_THAT(program.lines, Contains(StartsWith("tandoloop:")).Times(1));
+  EXPECT_THAT(program.lines, Contains(StartsWith("tandoloop: nothing will be saved: ")));
 }
 
 }  // namespace

@@ -304,6 +304,9 @@ TEST_P(PlaysTheHeartOperation, FromTheSplashUntilItQuits) {
   ASSERT_TRUE(until_logged("host: getInstance", [this] { back(); }));
   EXPECT_EQ(game_->finish(), 0);
   EXPECT_THAT(game_->lines, Not(Contains(StartsWith("tandoloop:"))));
+  // Said as the new tube goes in, while the mixer's thread decodes that moment's sounds with the libraries
+  // hushed.
+  EXPECT_THAT(game_->lines, Contains("sound: let me apply some empty septic cream .mp3"));
 }
 
 TEST_F(RealWindow, ATapSendsALampThatWasLeftOutHome) {

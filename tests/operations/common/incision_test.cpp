@@ -86,6 +86,22 @@ TEST_F(Incision, ToolsDroppedElsewhereGoHomeAndStayDue) {
   EXPECT_THAT(tools_that_answer(), ElementsAre("second tong"));
 }
 
+// Each tap sends the scalpel home again; the drag that comes next takes it from there at once.
+TEST_F(Incision, AScalpelTappedTwiceFollowsTheNextDragFromItsFirstMove) {
+  play_through("cotton");
+  for (int tap = 0; tap < 2; ++tap) {
+    player.tap(kScalpelHome);
+    game.tick();
+  }
+  player.press(kScalpelHome);
+  for (const Point to : {Point{300, 260}, Point{280, 320}, Point{250, 380}, Point{220, 440}}) {
+    game.tick();
+    player.move(to);
+    game.tick();
+    EXPECT_THAT(blade(), IsNear(to + Point{60, 40}, 1));
+  }
+}
+
 TEST_F(Incision, CottonRubsForThreeSecondsWhileNothingCanBePicked) {
   player.press(kCottonHome);
   player.move({350, 790});
@@ -136,6 +152,13 @@ TEST_F(Incision, CutGrowsOnlyWhileTheFingerGoesDownOnTheBlade) {
   EXPECT_TRUE(game.sees(kWound));
   EXPECT_FALSE(game.sees(kCutLine));
   EXPECT_THAT(blade(), IsNear(kScalpelHome));
+}
+
+TEST_F(Incision, ScalpelKeepsItsBladeUpFromTheTrayToTheCut) {
+  play_through("cotton");
+  const Point lying = blade_pointing(kScalpelTip.picture);
+  play_through("scalpel");
+  expect_blade_up_both_ways(lying, blade_pointing(kScalpelTip.picture));
 }
 
 TEST_F(Incision, FlickFromHighUpLeavesTheBladeWithinReach) {

@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/sounds.h"
+#include "support/picture_file.h"
 #include "support/walkthroughs/common.h"
 
 namespace tandoloop::test {
@@ -41,6 +42,27 @@ class StepTest : public testing::Test {
 
   // The box around a picture; an empty one if it isn't on the screen.
   Rect box_of(const std::string& picture) { return game.sight(picture).value_or(Sight{}).box; }
+
+  // Which way a scalpel on the screen points, from the middle of its coloured handle to the middle of its
+  // steel blade, as a length of one.
+  Point blade_pointing(const std::string& picture) {
+    const PictureFile& file = PictureFile::of(picture);
+    const auto handle =
+        file.middle_of([](const PictureFile::Pixel& p) { return p[3] > 200 && p[0] > p[2] + 60; });
+    const auto blade =
+        file.middle_of([](const PictureFile::Pixel& p) { return p[3] > 200 && p[2] >= p[0] + 5; });
+    const Sight sight = game.sight(picture).value();
+    const Point way = sight.where(blade.value()) - sight.where(handle.value());
+    return way * (1 / std::hypot(way.x, way.y));
+  }
+
+  // The scalpel lies mirrored and turned on its tray, and cuts as it is drawn: both ways, its blade must
+  // point up, and about the same way.
+  void expect_blade_up_both_ways(Point lying, Point cutting) {
+    EXPECT_GT(lying.y, 0.5) << lying;
+    EXPECT_GT(cutting.y, 0.5) << cutting;
+    EXPECT_GT(lying.x * cutting.x + lying.y * cutting.y, 0.5) << lying << " and " << cutting;
+  }
 
   static constexpr char kWound[] = "opera_Opration_Cut.png";
 

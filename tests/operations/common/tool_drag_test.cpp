@@ -145,7 +145,7 @@ TEST_F(ToolDragTest, APickPutsUpTheToolsCardAndRingAndHasThePulseEndWhenTheToolS
   }
 }
 
-TEST_F(ToolDragTest, APickStopsOnlyThePulseAndTheWayHomeAndHoldsTheTrayAtItsScale) {
+TEST_F(ToolDragTest, APickStopsThePulseAndTheWayHomeAndHoldsTheTrayAtItsScale) {
   Tool* tool = tools->add(plain());
   tool->held_scale = 0.5;
   // A pulse in place of another, as at each offer.
@@ -158,7 +158,7 @@ TEST_F(ToolDragTest, APickStopsOnlyThePulseAndTheWayHomeAndHoldsTheTrayAtItsScal
   EXPECT_EQ(tool->tray->scale().x, 0.5);
   game.wait(0.6);
   EXPECT_EQ(tool->tray->scale().x, 0.5);
-  EXPECT_NEAR(tool->tray->rotation(), 90, 0.01) << "what the step runs on the tray runs on";
+  EXPECT_NEAR(tool->tray->rotation(), 90, 0.01) << "what the step changes in place runs on";
 
   // Caught on its way home, it stays in the hand.
   tools->drag(1, kAway);
@@ -180,6 +180,56 @@ TEST_F(ToolDragTest, APickStopsOnlyThePulseAndTheWayHomeAndHoldsTheTrayAtItsScal
   EXPECT_EQ(tool->tray->scale().x, reached);
 }
 
+// A quick hand begins a second way home before the first is over, and a step's own sequence may still move a
+// tool that is ready again. When the tool is taken up, as its pulse says, all of that stops.
+TEST_F(ToolDragTest, TakingAToolUpStopsWhateverMovesItsPicturesWhoeverStartedIt) {
+  constexpr Point kFinger{300, 450};
+  for (const Tool::PulseEnds ends :
+       {Tool::PulseEnds::kAtPick, Tool::PulseEnds::kAtMove, Tool::PulseEnds::kNever}) {
+    SCOPED_TRACE(static_cast<int>(ends));
+    Tool declared = plain();
+    declared.pulse_ends = ends;
+    Sprite* shadow = sprite(kHome);
+    declared.follow.push_back({shadow, {10, 10}});
+    Tool* tool = tools->add(std::move(declared));
+    Sprite& tray = *tool->tray;
+    const auto follows_from_the_first_move = [&] {
+      tools->drag(1, kFinger);
+      for (int tick = 0; tick < 3; ++tick) {
+        game.tick();
+        EXPECT_EQ(tray.position(), kFinger);
+        EXPECT_EQ(shadow->position(), (kFinger + Point{10, 10}));
+      }
+      tools->release(1);
+    };
+
+    // Let go off the target, and then tapped twice as it goes home.
+    ASSERT_TRUE(tools->pick(1, kHome));
+    tools->drag(1, kAway);
+    tools->release(1);
+    for (int tap = 0; tap < 2; ++tap) {
+      game.wait(0.05);
+      ASSERT_TRUE(tools->pick(1, tray.position()));
+      tools->release(1);
+    }
+    ASSERT_TRUE(tools->pick(1, tray.position()));
+    follows_from_the_first_move();
+
+    // Moved by the step, as after a hit: until its first move, a tool that is taken up then goes on.
+    game.wait(0.5);
+    tool->move(tray, move_to(1, kAway));
+    tool->move(*shadow, move_to(1, kAway));
+    game.wait(0.1);
+    ASSERT_TRUE(tools->pick(1, tray.position()));
+    const Point picked = tray.position();
+    game.tick();
+    EXPECT_EQ(tray.position() != picked, ends == Tool::PulseEnds::kAtMove);
+    follows_from_the_first_move();
+    tool->ready = false;
+    game.wait(0.5);
+  }
+}
+
 TEST_F(ToolDragTest, TheCardGrowsInAsTheRoomSays) {
   for (const Seconds grows_in : {0.0, 0.3}) {
     with_habits({.card_grows_in = grows_in});
@@ -193,13 +243,13 @@ TEST_F(ToolDragTest, TheCardGrowsInAsTheRoomSays) {
   }
 }
 
-TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTheHeldZ) {
+TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTheZsOfItsDeclaration) {
   for (const bool at_pick : {false, true}) {
     SCOPED_TRACE(at_pick);
     Tool tool = plain();
     tool.in_hand = sprite(kHome, kInHand);
     tool.in_hand->hide();
-    tool.taken_at_pick = at_pick;
+    tool.in_hand_shows_at_pick = at_pick;
     tool.follow.push_back({tool.in_hand, {0, 0}});
     tool.held_z = 30;
     Tool* added = tools->add(std::move(tool));
@@ -207,7 +257,7 @@ TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTh
     ASSERT_TRUE(tools->pick(1, kHome));
     EXPECT_EQ(added->in_hand->visible(), at_pick);
     EXPECT_NE(added->tray->visible(), at_pick);
-    EXPECT_EQ(added->in_hand->z(), at_pick ? 30 : 5);
+    EXPECT_EQ(added->in_hand->z(), 5) << "the held z comes with the first move";
     tools->drag(1, kAway);
     EXPECT_TRUE(added->in_hand->visible());
     EXPECT_FALSE(added->tray->visible());
@@ -220,16 +270,31 @@ TEST_F(ToolDragTest, WhatIsInTheHandShowsFromTheFirstMoveOrFromThePickAndTakesTh
     added->ready = false;
   }
 
-  // Without a picture for the hand, the tray itself takes the z.
+  // Without a picture for the hand, the tray itself takes the z, and another before that from the pick.
   Tool* bare = tools->add(plain());
   bare->held_z = 40;
-  ASSERT_TRUE(tools->pick(1, kHome));
-  EXPECT_EQ(bare->tray->z(), 5);
-  tools->drag(1, kAway);
+  struct Case {
+    std::optional<int> picked_z;
+    int at_pick;
+  };
+  for (const Case& each : {Case{std::nullopt, 5}, Case{20, 20}}) {
+    bare->picked_z = each.picked_z;
+    ASSERT_TRUE(tools->pick(1, kHome));
+    EXPECT_EQ(bare->tray->z(), each.at_pick);
+    tools->drag(1, kAway);
+    EXPECT_EQ(bare->tray->z(), 40);
+    tools->release(1);
+    game.wait(0.5);
+    EXPECT_EQ(bare->tray->z(), 40) << "nothing puts the z back";
+  }
+
+  // A z for any press in the tray's box, which need not pick the tool up.
+  bare->ready = false;
+  bare->pressed_z = 50;
+  EXPECT_FALSE(tools->pick(1, kAway));
   EXPECT_EQ(bare->tray->z(), 40);
-  tools->release(1);
-  game.wait(0.5);
-  EXPECT_EQ(bare->tray->z(), 40) << "nothing puts the z back";
+  EXPECT_FALSE(tools->pick(1, kHome));
+  EXPECT_EQ(bare->tray->z(), 50);
 }
 
 TEST_F(ToolDragTest, FollowersGoWhereTheFingerGoesWithTheirOffsetWhileTheFingerIsInTheirReach) {
@@ -371,7 +436,7 @@ TEST_F(ToolDragTest, AReleaseOffTheTargetSendsTheToolHomeAsItsWayHomeSays) {
   const std::vector<Case> cases{
       {"plain", [](Tool&) {}, kHome},
       {"no way home", [](Tool& tool) { tool.home.reset(); }, kAway, false, true},
-      {"unseen", [](Tool& tool) { tool.home->unseen = true; }, kHome, false},
+      {"unseen", [](Tool& tool) { tool.home->goes = WayHome::Goes::kUnseenTray; }, kHome, false},
       {"elsewhere",
        [](Tool& tool) {
          tool.home->to = {100, 100};
@@ -414,8 +479,11 @@ TEST_F(ToolDragTest, WhatIsInTheHandGoesHomeInTheTraysSteadOrAsideAndAPickStopsI
     tool.in_hand = sprite(kHome, kInHand);
     tool.in_hand->hide();
     tool.follow.push_back({tool.in_hand, {0, 0}});
-    tool.home->in_hand_goes = goes;
-    if (!goes) tool.home->in_hand_aside = {{100, 100}, 0.3};
+    if (goes) {
+      tool.home->goes = WayHome::Goes::kInHand;
+    } else {
+      tool.home->in_hand_aside = {{100, 100}, 0.3};
+    }
     // The picture in the hand can be picked up, as it goes, while the tray is hidden.
     tool.picked_unseen = goes;
     tool.picked_at = [tray = tool.tray, in_hand = tool.in_hand](Point at) {
@@ -468,10 +536,10 @@ TEST_F(ToolDragTest, AWayHomeOfNoTimeIsThereAtOnceWithWhatIsInTheHand) {
   EXPECT_FALSE(added->in_hand->visible());
 }
 
-TEST_F(ToolDragTest, AToolThatPulsesAgainAtHomeIsStoppedFirstAndMayTakeAZ) {
+TEST_F(ToolDragTest, AToolThatPulsesAgainAtHomeAfterAReleaseIsStoppedFirstAndMayTakeAZ) {
   Tool* tool = tools->add(plain());
-  tool->home->pulse_again = [] { return pulse(0.5, 2, 1); };
-  tool->home->z = 12;
+  tool->pulse_at_home = [] { return pulse(0.5, 2, 1); };
+  tool->home_z = 12;
   tool->pulse_ends = Tool::PulseEnds::kNever;
   tool->offer(pulse(0.5, 3, 1));
   ASSERT_TRUE(tools->pick(1, kHome));
@@ -485,6 +553,15 @@ TEST_F(ToolDragTest, AToolThatPulsesAgainAtHomeIsStoppedFirstAndMayTakeAZ) {
   }
   // The first pulse would have reached 3.
   EXPECT_NEAR(largest, 2, 0.05);
+
+  // A way home that a step starts is only a way.
+  tool->stop_pulse();
+  tool->tray->set_z(5);
+  const float scale = tool->tray->scale().x;
+  tool->start_way_home(*tool->home);
+  game.wait(0.3);
+  EXPECT_EQ(tool->tray->z(), 5);
+  EXPECT_EQ(tool->tray->scale().x, scale) << "no pulse again";
 }
 
 TEST_F(ToolDragTest, AReleasePutsTheCardAndRingAwayUnlessTheToolKeepsThemOrTheRoomKeepsTheCardGrown) {
@@ -590,7 +667,7 @@ TEST_F(ToolDragTest, ALooseToolThatIsTakenUpStopsWhatIsInTheHandOnItsWayHome) {
   tool.in_hand = sprite(kHome, kInHand);
   tool.in_hand->hide();
   tool.follow = {{tool.in_hand, {0, 0}}};
-  tool.home->in_hand_goes = true;
+  tool.home->goes = WayHome::Goes::kInHand;
   Tool* added = tools->add(std::move(tool));
   added->release = [added] { return Release{.way = added->home, .then = Release::Then::kFollowsNextDrag}; };
   ASSERT_TRUE(tools->pick(1, kHome));

@@ -2,6 +2,7 @@
 
 #include "app/banner_room.h"
 #include "ear_fixture.h"
+#include "support/clearance.h"
 
 namespace tandoloop::test::ear {
 namespace {
@@ -25,7 +26,9 @@ TEST_P(EarOperation, IsPlayedFromTheLevelScreenToTheDoneButton) {
   EXPECT_EQ(Which_Character_Is_Select, kEarPatient);
   EXPECT_NE(hint_phase_3, nullptr);
 
+  const ClearanceWatch clearances(game, {{kGermTray, kSuction.tray, true}, {kGermTray, kLaser.tray, true}});
   play(player, ear_walkthrough());
+  EXPECT_THAT(clearances.breaches(), IsEmpty());
   EXPECT_THAT(game.voice_lines(),
               ElementsAre("aww i know this patient has some problem in the ear.mp3",
                           "aww need to shave some hair .mp3", "aw time to put some ear drops .mp3",

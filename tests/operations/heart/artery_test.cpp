@@ -174,6 +174,21 @@ TEST_F(HeartArtery, CreamCaughtInMidRubRightsItselfAndRubsTheOtherEndInFull) {
   EXPECT_THAT(centre_of(kSmear), IsNear({395, 820}));
 }
 
+// Touches come back while the first rub still brings the cream back to its shelf: caught then, it follows the
+// finger from its first move.
+TEST_F(HeartArtery, CreamCaughtOnItsWayBackFromTheFirstRubFollowsTheFinger) {
+  play_until("first rub");
+  player.use(kCreamNozzle.picture, kCreamNozzle);
+  game.wait(2.35);
+  ASSERT_TRUE(player.grab(kCreamNozzle.picture));
+  for (const Point to : {Point{620, 300}, Point{600, 350}, Point{580, 400}, Point{560, 450}}) {
+    game.tick();
+    player.move(to);
+    game.tick();
+    EXPECT_THAT(centre_of(kCreamNozzle.picture), IsNear(to, 1));
+  }
+}
+
 TEST_F(HeartArtery, TheSecondRubHandsOverToTheStitches) {
   play_until("second rub");
   player.use(kCreamNozzle.picture, kCreamNozzle);

@@ -2,6 +2,7 @@
 
 #include "app/demo_class.h"
 #include "heart_fixture.h"
+#include "support/clearance.h"
 
 namespace tandoloop::test::heart {
 namespace {
@@ -16,8 +17,10 @@ TEST_P(WholeHeartOperation, LeadsFromTheLevelButtonToTheDoneButtonAndBack) {
   game.java.screens.clear();
 
   choose_patient(player, kLevelButton);
+  const ClearanceWatch clearances(game, {{kDripTip.picture, kLeadsTray}});
   watch(player, 4, "room", 0);
   play(player, heart_walkthrough());
+  EXPECT_THAT(clearances.breaches(), IsEmpty());
 
   ASSERT_TRUE(game.sees(kDoneButton));
   EXPECT_EQ(game.sight("Surgery_Successfully_Done_ipad.jpg").value().box.height < 900, banner);

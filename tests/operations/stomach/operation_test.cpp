@@ -7,7 +7,6 @@ namespace {
 
 constexpr Point kScalpelHome{200, 185}, kTweezersHome{384, 170}, kTubeHome{534, 170};
 constexpr char kHand[] = "Indication_Hand.png";
-constexpr char kPlate[] = "StomachOperation_keyView_Tray.png";
 constexpr char kCutFinished[] = "remove the object from the stomach now .mp3";
 constexpr char kHandOver[] = "time to stitch the scar precisly .mp3";
 constexpr float kFullCut = 175 * 1.15;
@@ -80,6 +79,12 @@ TEST_F(StomachOperation, OneTouchMayPlaceTheScalpelAndCut) {
   EXPECT_THAT(box_of(kScalpelPoint.picture).centre(), IsNear(kScalpelHome));
   EXPECT_TRUE(game.sees("Liver_01.png"));
   EXPECT_TRUE(game.sees(kGear));
+}
+
+TEST_F(StomachOperation, ScalpelKeepsItsBladeUpFromTheTrayToTheCut) {
+  const Point lying = blade_pointing(kScalpelPoint.picture);
+  play_through("stomach scalpel");
+  expect_blade_up_both_ways(lying, blade_pointing(kBlade));
 }
 
 TEST_F(StomachOperation, UpwardStrokesDoNotCut) {

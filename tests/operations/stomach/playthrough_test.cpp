@@ -1,5 +1,6 @@
 #include "app/demo_class.h"
 #include "app/game_state.h"
+#include "support/clearance.h"
 #include "support/walkthroughs/stomach.h"
 
 namespace tandoloop::test::stomach {
@@ -20,7 +21,11 @@ class StomachPlaythrough : public testing::TestWithParam<Visit> {
   // The scan draws its object by chance, so this launches and plays again until it is the wanted one.
   void play_to_the_card(const Visit& visit) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
+      clearances_.reset();
       Player player(game_.emplace(Launch{.seed = seed}));
+      // The drip hangs beside the camera that comes next, and the plate comes in beside the ointment.
+      clearances_.emplace(*game_, std::vector<Clearance>{{kDripTip.picture, kCameraEye.picture},
+                                                         {kPlate, kNozzle.picture, true}});
       go_to_level_screen(player);
       if (visit.banner) demoClass::ScaleMyView("85");
       game_->mixer.effects.clear();
@@ -35,6 +40,7 @@ class StomachPlaythrough : public testing::TestWithParam<Visit> {
   }
 
   std::optional<HeadlessGame> game_;
+  std::optional<ClearanceWatch> clearances_;
 };
 
 TEST_P(StomachPlaythrough, LeadsFromTheLevelButtonToTheDoneButtonAndBack) {
@@ -42,6 +48,7 @@ TEST_P(StomachPlaythrough, LeadsFromTheLevelButtonToTheDoneButtonAndBack) {
   play_to_the_card(GetParam());
   HeadlessGame& game = *game_;
   ASSERT_EQ(rndmObject, object);
+  EXPECT_THAT(clearances_->breaches(), IsEmpty());
   EXPECT_NEAR(game.sight("Surgery_Successfully_Done_ipad.jpg").value().box.height, banner ? 880 : 1024, 1);
   EXPECT_THAT(
       game.voice_lines(),

@@ -6,7 +6,7 @@
 namespace tandoloop::test {
 
 inline const WorkingEnd kCottonBall{"opera_Cotton.png", {70, 70}};
-inline const WorkingEnd kScalpelTip{"opera_Opration_Scalpel_01.png", {58, 42}};
+inline const WorkingEnd kScalpelTip{"opera_Opration_Scalpel_01.png", {57, 34}};
 inline const WorkingEnd kTongPaddle{"opera_Scissors.png", {98, 62}};
 inline const WorkingEnd kNeedlePoint{"opera_needleThread_03.png", {26, 54}};
 inline const WorkingEnd kBandageRoll{"opera_Bandage_02.png", {85, 60}};

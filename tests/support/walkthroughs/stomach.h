@@ -20,9 +20,10 @@ inline constexpr char kKeyPicture[] = "StomachOperation_keyView_kEY.png";
 inline constexpr char kStomach[] = "StomachOperation_keyView_Stomach_01.png";
 inline constexpr char kBlade[] = "opera_Opration_Scalpel_01.png";
 inline constexpr char kCutLine[] = "StomachOperation_keyView_firstCut.png";
-inline const WorkingEnd kScalpelPoint{"opera_Opration_Scalpel_Panel 02.png", {27, 30}};
+inline const WorkingEnd kScalpelPoint{"opera_Opration_Scalpel_Panel 02.png", {72, 10}};
 inline const WorkingEnd kTweezerTips{"StomachOperation_keyView_Tweezer_Panel.png", {133, 12}};
 inline const WorkingEnd kNozzle{"StomachOperation_keyView_Tube_Panel.png", {50, 10}};
+inline constexpr char kPlate[] = "StomachOperation_keyView_Tray.png";
 
 // The coin or the key, whichever is there.
 std::optional<Sight> swallowed_object(HeadlessGame& game);
