@@ -2,10 +2,12 @@
 // bench_replay, it reads the tape as the replay takes it in, and finds the frames at SDL's calls.
 // Instructions don't move with the machine's load, where a frame's time moves by a quarter and more.
 //
-//   LP_NUM_THREADS=0 LD_PRELOAD=libbench_instructions.so
-//       valgrind --tool=callgrind --instr-atstart=no bench_replay ROOT frames <TAPE
+//   LP_NUM_THREADS=0 LD_PRELOAD=libbench_instructions.so valgrind --tool=callgrind --instr-atstart=no
+//       --separate-threads=yes bench_replay ROOT frames <TAPE
 //
-// Mesa's rasteriser must paint on the thread that is counted, hence LP_NUM_THREADS. A frame takes about a
+// Only the thread that draws counts: the decoders' work goes on beside whichever frame it falls in. Mesa's
+// rasteriser must paint on that thread, hence LP_NUM_THREADS. Nor does making the pictures' textures count,
+// which falls in whichever frame the decoders are done for. A frame takes about a
 // second to paint there, so one tick of each BENCH_EVERY (32 unless it says otherwise) of a step is counted,
 // from the middle of the first stretch on, by the ticks of the tape, which a scene that waits for its
 // pictures doesn't shift. The frames in between go to SDL without their calls to draw and aren't shown, but
@@ -35,6 +37,13 @@ class Counter : public std::streambuf {
   ~Counter() override { end_step(); }
 
   bool draws() const { return draws_; }
+  // Leaves out of the count what `work` does.
+  auto apart(const auto& work) {
+    if (counts_) CALLGRIND_TOGGLE_COLLECT;
+    const auto result = work();
+    if (counts_) CALLGRIND_TOGGLE_COLLECT;
+    return result;
+  }
 
   // Once the frame is presented.
   void presented() {
@@ -96,8 +105,21 @@ Function real(const char* name) {
 
 }  // namespace
 
-// The calls that draw, which only the frames that are drawn make.
 extern "C" {
+
+SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int width, int height) {
+  static const auto create =
+      real<SDL_Texture* (*)(SDL_Renderer*, Uint32, int, int, int)>("SDL_CreateTexture");
+  return counter.apart([&] { return create(renderer, format, access, width, height); });
+}
+
+int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* box, const void* pixels, int pitch) {
+  static const auto update =
+      real<int (*)(SDL_Texture*, const SDL_Rect*, const void*, int)>("SDL_UpdateTexture");
+  return counter.apart([&] { return update(texture, box, pixels, pitch); });
+}
+
+// The calls that draw, which only the frames that are drawn make.
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
   static const auto present = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
