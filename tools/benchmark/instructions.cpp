@@ -9,8 +9,8 @@
 // rasteriser must paint on that thread, hence LP_NUM_THREADS. Nor does making the pictures' textures count,
 // which falls in whichever frame the decoders are done for. A frame takes about a
 // second to paint there, so one tick of each BENCH_EVERY (32 unless it says otherwise) of a step is counted,
-// from the middle of the first stretch on, by the ticks of the tape, which a scene that waits for its
-// pictures doesn't shift. The frames in between go to SDL without their calls to draw and aren't shown, but
+// from BENCH_PHASE on (half of BENCH_EVERY unless it says otherwise), by the ticks of the tape, which a scene
+// that waits for its pictures doesn't shift. Replays with other phases, side by side, count other ticks. The frames in between go to SDL without their calls to draw and aren't shown, but
 // for the one just before each counted frame, which readies what the counted one draws with as the frames
 // before would have: the rasteriser's compiled shaders. What a call costs the processor doesn't depend on the
 // pixels that it finds. Each step's counted frames go into a dump of their own, whose label is "COUNT STEP".
@@ -32,6 +32,8 @@ class Counter : public std::streambuf {
   Counter() {
     const char* every = std::getenv("BENCH_EVERY");
     every_ = every ? std::max(2, std::atoi(every)) : 32;
+    const char* phase = std::getenv("BENCH_PHASE");
+    phase_ = phase ? std::max(1, std::atoi(phase)) : every_ / 2;
     std::cin.rdbuf(this);
   }
   ~Counter() override { end_step(); }
@@ -65,15 +67,17 @@ class Counter : public std::streambuf {
     if (line_.starts_with("step ")) begin_step(line_.substr(5, line_.size() - 6));
     // The replay ticks once it has read the line, and the tick draws a frame.
     if (line_.starts_with("tick")) {
-      const int place = tick_++ % every_;
-      draws_ = place == every_ / 2 - 1 || place == every_ / 2;
-      counts_ = place == every_ / 2;
+      const int tick = tick_++;
+      counts_ = counted_at(tick);
+      draws_ = counts_ || counted_at(tick + 1);
       if (counts_) CALLGRIND_START_INSTRUMENTATION;
     }
     if (line_.empty()) return traits_type::eof();
     setg(line_.data(), line_.data(), line_.data() + line_.size());
     return traits_type::to_int_type(line_[0]);
   }
+
+  bool counted_at(int tick) const { return tick >= phase_ && (tick - phase_) % every_ == 0; }
 
   void begin_step(const std::string& step) {
     end_step();
@@ -89,7 +93,7 @@ class Counter : public std::streambuf {
   }
 
   std::string line_;
-  int every_ = 32;
+  int every_ = 32, phase_ = 16;
   std::string step_;
   int tick_ = 0;
   int counted_ = 0;

@@ -9,6 +9,13 @@ namespace {
 // the copy that takes their place, and the rest for painting them in the scratch texture now and then.
 constexpr double kWorthFrom = 1.5;
 
+// How long a quad that moved while it was held stays out of what is held: a second, after which it may well
+// have come to rest. Painting it over the copy in each of those frames costs less than painting the held back
+// again in the scratch texture once, where it covers less than a share of the pass that the frames divide.
+// A larger one that changes is a new look, which holding again at once pays for.
+constexpr int kRestlessFrames = 60;
+constexpr double kRestlessUpTo = 1.0 / kRestlessFrames;
+
 // What the pixels painted between two tallies cost, in pixels copied. Without a graphics card, filtering a
 // pixel costs half as much again as copying it, and blending it about two fifths more.
 double cost_between(const Tally& before, const Tally& after) {
@@ -64,7 +71,7 @@ std::vector<bool> Underlay::still_of(const Pass& pass, const std::vector<bool>& 
     const Quad& quad = pass.quads[index];
     const Rect box = bounds_of(quad);
     still[index] = index < candidates.size() && candidates[index] && index < seen_.size() &&
-                   quad == seen_[index] &&
+                   quad == seen_[index] && !(index < restless_.size() && restless_[index] > 0) &&
                    std::ranges::none_of(others, [&](const Rect& other) { return other.intersects(box); });
     if (!still[index]) others.push_back(box);
   }
@@ -81,7 +88,14 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
   // The quads that were still in the last frame are held while they stay so: painted in the scratch texture
   // in the first frame that finds them still again, or after a pass that faded had the texture, and copied
   // from there in the others.
-  if (!still_.empty() && (place != place_ || !stays(pass))) still_.clear();
+  for (int& frames : restless_) frames = std::max(0, frames - 1);
+  if (place != place_) {
+    restless_.clear();
+    still_.clear();
+  } else if (!still_.empty() && !stays(pass)) {
+    keep_out_restless(pass);
+    still_.clear();
+  }
   if (still_.empty() || !scratch.kept_for(kUnderlay)) held_ = false;
   if (!still_.empty() && !held_) held_ = scratch.paint_in(kUnderlay, [&] { painter.paint(pass, still_); });
 
@@ -95,6 +109,16 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
   }
   seen_ = pass.quads;
   place_ = place;
+}
+
+void Underlay::keep_out_restless(const Pass& pass) {
+  const std::vector<bool> now = still_of(pass, still_);
+  const double small = kRestlessUpTo * pass.clip.width * pass.clip.height;
+  restless_.resize(std::max(restless_.size(), still_.size()));
+  for (std::size_t index = 0; index < still_.size(); ++index) {
+    const Rect box = bounds_of(seen_[index]);
+    if (still_[index] && !now[index] && box.width * box.height < small) restless_[index] = kRestlessFrames;
+  }
 }
 
 void Underlay::hold_more(const Pass& pass, const Painter& painter) {

@@ -31,6 +31,9 @@ class Underlay {
   std::vector<bool> still_of(const Pass& pass, const std::vector<bool>& candidates) const;
   // Whether the quads that `still_` marks are all still in `pass`.
   bool stays(const Pass& pass) const;
+  // Keeps the small quads that broke the hold, held in the last frame and no longer still, out of the next
+  // holds for a while.
+  void keep_out_restless(const Pass& pass);
   // Holds the quads that are still now in the next frame, where those of them that aren't held yet cover
   // enough to be worth painting in the scratch texture again: those of a scene that stop moving, over a
   // backdrop that was held by itself.
@@ -45,6 +48,10 @@ class Underlay {
   // The quads of `seen_` that are worth holding, and whether the scratch texture holds them. Empty for none.
   std::vector<bool> still_;
   bool held_ = false;
+  // Of the quads of `seen_`, by their place in the pass, the frames for which each is not held again: those
+  // that moved while they were held. An eye that blinks or looks about now and then would else have the
+  // whole back painted again in the scratch texture each time.
+  std::vector<int> restless_;
 };
 
 }  // namespace engine::sdl

@@ -295,6 +295,27 @@ TEST_P(RendererTest, HoldsStillQuadsOverOnesThatMoveOnlyWhileTheyDontMeet) {
   }
 }
 
+// An eye that looks about now and then, in a back that is held with it once the hand over it stops: once it
+// has moved, it stays out of what is held for a while, so that its next move doesn't have the whole back
+// painted again.
+TEST_P(RendererTest, KeepsAQuadThatMovesNowAndThenOutOfTheHeldBack) {
+  for (int frame = 0; frame < 30; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    add_back_and_flag({255, 0, 0}, {30, 30});
+    // The eye moves in the thirteenth frame and in the twenty-third.
+    add({.color = {255, 255, 255}}, {80, 90.0f + (frame >= 12) + (frame >= 22)}, 0.1);
+    // Half a screen that moves until the seventh frame, and again from the fifteenth to the eighteenth.
+    const float hand = 25.0f + std::min(frame, 6) + std::clamp(frame - 14, 0, 4);
+    add({.color = {0, 255, 0}, .opacity = 192}, {50, hand}, {2.5, 1.25});
+    const double covered = expect_as_painted_afresh();
+    // Held with the hand again in the twenty-first frame, the back is copied from then on, with the eye
+    // over it.
+    if (frame >= 21) {
+      EXPECT_LT(covered, 11000) << covered;
+    }
+  }
+}
+
 TEST_P(RendererTest, HoldsTheStillBackWhileQuadsComeAndGoOverIt) {
   for (int frame = 0; frame < 7; ++frame) {
     SCOPED_TRACE(testing::Message() << "frame " << frame);
