@@ -11,11 +11,6 @@ namespace {
 
 int rounded(float value) { return static_cast<int>(std::lround(value)); }
 
-// Without a graphics card, a call to draw costs about 40 microseconds: about what blending 80,000 pixels more
-// does, or filtering 45,000 that could be copied. A piece of fewer pixels is blended or filtered in place of
-// a call of its own.
-constexpr float kSmallPiece = 200 * 200;
-
 // The pixels that lie whole inside an upright piece and inside `clip`: those that the piece paints, whichever
 // way its edges are rounded.
 SDL_Rect pixels_inside(const Corners& corners, const SDL_Rect& clip) {
@@ -65,14 +60,6 @@ std::vector<SDL_Rect> uncovered(const SDL_Rect& box, std::vector<SDL_Rect> cover
     }
   }
   return parts;
-}
-
-// Whether a small piece of `brush` may go in a run of `other` instead, which paints the same pixels.
-bool may_join(const Brush& brush, const Brush& other) {
-  // An opaque piece blended shows the same pixels, and one that lands on texels filtered.
-  return other.texture == brush.texture &&
-         (other.blend == brush.blend || other.blend == SDL_BLENDMODE_BLEND) &&
-         (other.scale == brush.scale || other.scale == SDL_ScaleModeLinear);
 }
 
 // Pieces gathered in runs of one brush, in turn, each drawn in one call, over a copy from a texture of the
@@ -150,8 +137,9 @@ bool Runs::Run::overlaps(const SDL_FRect& box) const {
 }
 
 // A piece joins the last run of its brush where none of the runs after that one overlaps it: drawn before
-// them, it covers the same pixels as after them. A small one may join a run that paints its pixels the same
-// way at a little more cost, which costs less than a call. Else it starts a run of its own.
+// them, it covers the same pixels as after them. Else it starts a run of its own. It joins no run of another
+// brush that would paint the same pixels, blended or filtered where it needn't be: a call costs less than
+// the pixels that it would cost so.
 Brush Runs::add(const Brush& brush, const Corners& corners, const Image&, const SDL_Rect& clip) {
   const auto [left, right] = std::minmax(
       {corners[0].position.x, corners[1].position.x, corners[2].position.x, corners[3].position.x});
@@ -159,24 +147,20 @@ Brush Runs::add(const Brush& brush, const Corners& corners, const Image&, const 
       {corners[0].position.y, corners[1].position.y, corners[2].position.y, corners[3].position.y});
   // The pixels that a piece covers have their centres inside it, so pieces that only meet don't overlap.
   const SDL_FRect box{left, top, right - left, bottom - top};
-  const bool small = box.w * box.h < kSmallPiece;
   Run* run = nullptr;
-  Run* alike = nullptr;
   for (auto later = runs_.rbegin(); later != runs_.rend() && !run; ++later) {
     if (later->brush == brush) {
       run = &*later;
-    } else {
-      if (small && !alike && may_join(brush, later->brush)) alike = &*later;
-      if (later->overlaps(box)) break;
+    } else if (later->overlaps(box)) {
+      break;
     }
   }
-  if (!run) run = alike;
   if (!run) run = &runs_.emplace_back(Run{brush});
   for (const int corner : {0, 1, 2, 0, 2, 3}) run->vertices.push_back(corners[corner]);
   run->boxes.push_back(box);
   SDL_UnionFRect(&run->bounds, &box, &run->bounds);
-  // An opaque piece hides what is under it also where it is blended in a run with others: the texels that
-  // filtering reaches from it are opaque too.
+  // An opaque piece hides what is under it, filtered too: the texels that filtering reaches from it are
+  // opaque as well.
   if (under_ && brush.blend == SDL_BLENDMODE_NONE && is_upright(corners)) {
     const SDL_Rect inside = pixels_inside(corners, clip);
     if (!SDL_RectEmpty(&inside)) under_->covered.push_back(inside);

@@ -13,6 +13,8 @@ struct Tally {
   // Those of `covered` that were blended, and those that were filtered.
   double blended = 0;
   double filtered = 0;
+  // Those of `covered` that opaque upright pieces paint, which hide whatever was there.
+  double hiding = 0;
   // Calls to draw.
   int batches = 0;
 };

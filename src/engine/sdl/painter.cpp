@@ -206,6 +206,7 @@ void Painter::add_piece(const Quad& quad, const SDL_FRect& region, const Image& 
   tally_.covered += area;
   if (brush.blend != SDL_BLENDMODE_NONE) tally_.blended += area;
   if (brush.texture && brush.scale == SDL_ScaleModeLinear) tally_.filtered += area;
+  if (brush.blend == SDL_BLENDMODE_NONE && is_upright(*corners)) tally_.hiding += area;
 }
 
 }  // namespace engine::sdl

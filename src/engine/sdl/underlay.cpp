@@ -5,8 +5,8 @@
 namespace engine::sdl {
 namespace {
 
-// Holding quads is worth it where painting them costs as much as copying the pass this many times: once for
-// the copy that takes their place, and the rest for painting them in the scratch texture now and then.
+// Holding quads is worth it where painting them costs as much as the copy that takes their place, and as much
+// as copying the pass this many times less one more, for painting them in the scratch texture now and then.
 constexpr double kWorthFrom = 1.5;
 
 // How long a quad that moved while it was held stays out of what is held: a second, after which it may well
@@ -148,9 +148,13 @@ void Underlay::paint_and_measure(const Pass& pass, Painter& painter) {
   }
   const Tally before = painter.tally();
   painter.paint(pass, still);
-  const SDL_Rect clip = painter.clip_of(pass);
-  if (cost_between(before, painter.tally()) >= kWorthFrom * clip.w * clip.h) still_ = still;
+  const Tally painted = painter.tally();
   painter.paint_others(pass, still);
+  // The copy that would take their place goes under the others but where their opaque pieces hide it.
+  const SDL_Rect clip = painter.clip_of(pass);
+  const double pass_area = double(clip.w) * clip.h;
+  const double copy = std::max(0.0, pass_area - (painter.tally().hiding - painted.hiding));
+  if (cost_between(before, painted) >= copy + (kWorthFrom - 1) * pass_area) still_ = still;
 }
 
 }  // namespace engine::sdl

@@ -256,6 +256,24 @@ TEST_P(RendererTest, HoldsABackdropThatIsFilteredThoughItCoversTheScreenOnce) {
   }
 }
 
+// A back that costs less to paint than a screenful and a half, under an opaque quad that moves and hides
+// three quarters of it: holding it costs only the quarter that the copy shows, so it is held.
+TEST_P(RendererTest, HoldsABackThatAnOpaqueQuadOverItMostlyHides) {
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    add({.color = {255, 0, 0}}, {50, 50}, 2.5);
+    add({.color = {0, 0, 255}, .opacity = 128}, {50, 90}, {2.5, 0.5});
+    add({.color = {0, 255, 0}}, {50, 37.5f + frame % 2}, {2.5, 1.875});
+    const double covered = expect_as_painted_afresh();
+    // Measured in the second frame and held in the third, the back is copied from the fourth on where the
+    // opaque quad leaves it: a screenful in all, where painting it costs three quarters more. The software
+    // renderer blends every piece, so nothing hides the copy there.
+    if (frame >= 3) {
+      EXPECT_EQ(covered < 11000, GetParam() != std::string("software")) << covered;
+    }
+  }
+}
+
 // A backdrop held by itself while what is over it moves: once that stops, it is held too, and no longer
 // painted in every frame.
 TEST_P(RendererTest, HoldsMoreOfTheBackOnceWhatIsOverTheHeldBackdropStops) {
@@ -361,9 +379,10 @@ TEST_P(RendererTest, CopiesTheHeldBackOnlyWhereNoOpaqueQuadHidesIt) {
   }
 }
 
-// A picture's opaque patches that are blended in a run with its others hide the copy of the held back too:
-// an opaque patch ends a cell short of where filtering would find see-through texels.
-TEST_P(RendererTest, HidesTheHeldBackUnderOpaquePatchesBlendedWithOthers) {
+// A filtered picture's opaque patches are copied, not blended with its see-through ones, and hide the copy of
+// the held back: an opaque patch ends a cell short of where filtering would find see-through texels.
+TEST_P(RendererTest, CopiesTheOpaquePatchesOfAFilteredPictureOverTheHeldBack) {
+  const Tally& tally = dynamic_cast<WindowRenderer&>(*renderer).last_frame().tally;
   // Large enough to be cut in patches: see-through on the left, and opaque on the right.
   const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_FillRect(surface.get(), nullptr, kBlue);
@@ -372,24 +391,28 @@ TEST_P(RendererTest, HidesTheHeldBackUnderOpaquePatchesBlendedWithOthers) {
   ASSERT_TRUE(write_png(*surface, folder.path() / "banded.png"));
   const auto banded = renderer->load(folder.path() / "banded.png", {256, 256});
   // What the frames cover once the back is held, with the picture opaque and then a shade short of it.
-  std::vector<double> covered;
+  std::vector<double> covered, blended;
   for (const std::uint8_t opacity : {255, 254}) {
     SCOPED_TRACE(testing::Message() << "opacity " << int(opacity));
     for (int frame = 0; frame < 6; ++frame) {
       add_back_and_flag({255, 0, 0}, {30, 30});
-      // A pixel to a texel, and moving. The opaque patch, 96 by 256, is small enough to join the run of the
-      // see-through one before it: it begins a cell past the middle, as filtering reaches the cell beside the
-      // see-through half. On the screen, it is at 32 and right of it.
+      // A pixel to a texel, and moving. The opaque patch, 96 by 256, begins a cell past the middle, as
+      // filtering reaches the cell beside the see-through half. On the screen, it is at 32 and right of it.
       add({banded.get(), {0, 0, 256, 256}, {}, {}, opacity}, {0, 50 + 0.4f * frame}, 6.4);
       const double painted = expect_as_painted_afresh();
-      if (frame == 5) covered.push_back(painted);
+      if (frame == 5) {
+        covered.push_back(painted);
+        blended.push_back(tally.blended);
+      }
     }
   }
-  // The copy goes around the opaque patch, 68 by 100 pixels of the screen.
   if (GetParam() == std::string("software")) {
     EXPECT_NEAR(covered[0], covered[1], 2);
   } else {
+    // The copy goes around the opaque patch, 68 by 100 pixels of the screen, which is blended only where
+    // the picture fades.
     EXPECT_NEAR(covered[1] - covered[0], 68 * 100, 100);
+    EXPECT_NEAR(blended[1] - blended[0], 68 * 100, 100);
   }
 }
 
