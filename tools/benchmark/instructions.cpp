@@ -10,10 +10,11 @@
 // which falls in whichever frame the decoders are done for. A frame takes about a
 // second to paint there, so one tick of each BENCH_EVERY (32 unless it says otherwise) of a step is counted,
 // from BENCH_PHASE on (half of BENCH_EVERY unless it says otherwise), by the ticks of the tape, which a scene
-// that waits for its pictures doesn't shift. Replays with other phases, side by side, count other ticks. The frames in between go to SDL without their calls to draw and aren't shown, but
-// for the one just before each counted frame, which readies what the counted one draws with as the frames
-// before would have: the rasteriser's compiled shaders. What a call costs the processor doesn't depend on the
-// pixels that it finds. Each step's counted frames go into a dump of their own, whose label is "COUNT STEP".
+// that waits for its pictures doesn't shift. Replays with other phases, side by side, count other ticks. The
+// frames in between go to SDL without their calls to draw and aren't shown, but for the one just before each
+// counted frame, which readies what the counted one draws with as the frames before would have: the
+// rasteriser's compiled shaders. What a call costs the processor doesn't depend on the pixels that it finds.
+// Each step's counted frames go into a dump of their own, whose label is "COUNT STEP".
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <valgrind/callgrind.h>
