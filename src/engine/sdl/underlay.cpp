@@ -114,8 +114,10 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
 void Underlay::keep_out_restless(const Pass& pass) {
   const std::vector<bool> now = still_of(pass, still_);
   const double small = kRestlessUpTo * pass.clip.width * pass.clip.height;
-  restless_.resize(std::max(restless_.size(), still_.size()));
-  for (std::size_t index = 0; index < still_.size(); ++index) {
+  // Quads that came or went since the hold began leave `still_` longer or shorter than the last frame's.
+  const std::size_t held = std::min({still_.size(), seen_.size(), now.size()});
+  restless_.resize(std::max(restless_.size(), held));
+  for (std::size_t index = 0; index < held; ++index) {
     const Rect box = bounds_of(seen_[index]);
     if (still_[index] && !now[index] && box.width * box.height < small) restless_[index] = kRestlessFrames;
   }
