@@ -128,7 +128,8 @@ void Underlay::hold_more(const Pass& pass, const Painter& painter) {
   const SDL_Rect clip = painter.clip_of(pass);
   double more = 0;
   for (std::size_t index = 0; index < still.size(); ++index) {
-    if (!still[index] || still_[index]) continue;
+    // Quads may have come after those that the hold began with.
+    if (!still[index] || (index < still_.size() && still_[index])) continue;
     const SDL_Rect box = painter.to_pixels(bounds_of(pass.quads[index]));
     SDL_Rect inside{};
     if (SDL_IntersectRect(&box, &clip, &inside)) more += double(inside.w) * inside.h;
