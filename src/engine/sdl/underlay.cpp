@@ -78,10 +78,6 @@ std::vector<bool> Underlay::still_of(const Pass& pass, const std::vector<bool>& 
   return still;
 }
 
-bool Underlay::stays(const Pass& pass) const {
-  return std::ranges::count(still_of(pass, still_), true) == std::ranges::count(still_, true);
-}
-
 void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
   constexpr auto kUnderlay = Scratch::Borrower::kUnderlay;
   const Place place = painter.place_of(pass);
@@ -92,9 +88,13 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
   if (place != place_) {
     restless_.clear();
     still_.clear();
-  } else if (!still_.empty() && !stays(pass)) {
-    keep_out_restless(pass);
-    still_.clear();
+  } else if (!still_.empty()) {
+    // The hold stays while all the quads that it holds are still.
+    const std::vector<bool> now = still_of(pass, still_);
+    if (std::ranges::count(now, true) != std::ranges::count(still_, true)) {
+      keep_out_restless(pass, now);
+      still_.clear();
+    }
   }
   if (still_.empty() || !scratch.kept_for(kUnderlay)) held_ = false;
   if (!still_.empty() && !held_) held_ = scratch.paint_in(kUnderlay, [&] { painter.paint(pass, still_); });
@@ -111,8 +111,7 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
   place_ = place;
 }
 
-void Underlay::keep_out_restless(const Pass& pass) {
-  const std::vector<bool> now = still_of(pass, still_);
+void Underlay::keep_out_restless(const Pass& pass, const std::vector<bool>& now) {
   const double small = kRestlessUpTo * pass.clip.width * pass.clip.height;
   // Quads that came or went since the hold began leave `still_` longer or shorter than the last frame's.
   const std::size_t held = std::min({still_.size(), seen_.size(), now.size()});

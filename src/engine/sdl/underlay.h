@@ -29,11 +29,9 @@ class Underlay {
   // frame, and touching none before them that isn't still. They may be painted before the others: the pixels
   // are the same.
   std::vector<bool> still_of(const Pass& pass, const std::vector<bool>& candidates) const;
-  // Whether the quads that `still_` marks are all still in `pass`.
-  bool stays(const Pass& pass) const;
-  // Keeps the small quads that broke the hold, held in the last frame and no longer still, out of the next
-  // holds for a while.
-  void keep_out_restless(const Pass& pass);
+  // Keeps the small quads that broke the hold, held in the last frame and not among those that `now` marks
+  // still in `pass`, out of the next holds for a while.
+  void keep_out_restless(const Pass& pass, const std::vector<bool>& now);
   // Holds the quads that are still now in the next frame, where those of them that aren't held yet cover
   // enough to be worth painting in the scratch texture again: those of a scene that stop moving, over a
   // backdrop that was held by itself.
