@@ -1,6 +1,7 @@
 #include "engine/sdl/underlay.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::sdl {
 namespace {
@@ -12,7 +13,8 @@ constexpr double kWorthFrom = 1.5;
 // How long a quad that moved while it was held stays out of what is held: a second, after which it may well
 // have come to rest. Painting it over the copy in each of those frames costs less than painting the held back
 // again in the scratch texture once, where it covers less than a share of the pass that the frames divide.
-// A larger one that changes is a new look, which holding again at once pays for.
+// A larger one that changes is a new look, which holding again at once pays for. So is one that keeps out
+// as much with it as a back worth holding by itself, of the quads over it that touch it.
 constexpr int kRestlessFrames = 60;
 constexpr double kRestlessUpTo = 1.0 / kRestlessFrames;
 
@@ -96,6 +98,7 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
       still_.clear();
     }
   }
+  forgive_restless(pass);
   if (still_.empty() || !scratch.kept_for(kUnderlay)) held_ = false;
   if (!still_.empty() && !held_) held_ = scratch.paint_in(kUnderlay, [&] { painter.paint(pass, still_); });
 
@@ -120,6 +123,20 @@ void Underlay::keep_out_restless(const Pass& pass, const std::vector<bool>& now)
     const Rect box = bounds_of(seen_[index]);
     if (still_[index] && !now[index] && box.width * box.height < small) restless_[index] = kRestlessFrames;
   }
+}
+
+void Underlay::forgive_restless(const Pass& pass) {
+  if (std::ranges::none_of(restless_, [](int frames) { return frames > 0; })) return;
+  const std::vector<bool> all(pass.quads.size(), true);
+  const std::vector<bool> heeded = still_of(pass, all);
+  std::vector<int> restless = std::exchange(restless_, {});
+  const std::vector<bool> forgiven = still_of(pass, all);
+  double kept_out = 0;
+  for (std::size_t index = 0; index < pass.quads.size(); ++index) {
+    const Rect box = bounds_of(pass.quads[index]);
+    if (forgiven[index] && !heeded[index]) kept_out += box.width * box.height;
+  }
+  if (kept_out < kWorthFrom * pass.clip.width * pass.clip.height) restless_ = std::move(restless);
 }
 
 void Underlay::hold_more(const Pass& pass, const Painter& painter) {

@@ -32,6 +32,9 @@ class Underlay {
   // Keeps the small quads that broke the hold, held in the last frame and not among those that `now` marks
   // still in `pass`, out of the next holds for a while.
   void keep_out_restless(const Pass& pass, const std::vector<bool>& now);
+  // Lets the restless quads back in where the quads over them that touch them, which can't be held either,
+  // would stay out with them as much as a back worth holding.
+  void forgive_restless(const Pass& pass);
   // Holds the quads that are still now in the next frame, where those of them that aren't held yet cover
   // enough to be worth painting in the scratch texture again: those of a scene that stop moving, over a
   // backdrop that was held by itself.

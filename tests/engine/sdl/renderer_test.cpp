@@ -334,6 +334,25 @@ TEST_P(RendererTest, KeepsAQuadThatMovesNowAndThenOutOfTheHeldBack) {
   }
 }
 
+// The same eye under two veils that cover the screen: kept out, it would keep them out with it, which costs
+// more than painting the back again once. It is held again as soon as it stops.
+TEST_P(RendererTest, HoldsAQuadThatMovedAgainWhereItWouldKeepMuchOutWithIt) {
+  for (int frame = 0; frame < 20; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    add_back_and_flag({255, 0, 0}, {30, 30});
+    // The eye moves in the thirteenth frame, under the veils, one of which stops in the seventh.
+    add({.color = {255, 255, 255}}, {80, 40.0f + (frame >= 12)}, 0.1);
+    add({.color = {0, 255, 0}, .opacity = 64}, {50, 50.0f + std::min(frame, 6)}, 2.5);
+    add({.color = {0, 0, 255}, .opacity = 64}, {50, 50}, 2.5);
+    const double covered = expect_as_painted_afresh();
+    // Measured again in the fourteenth frame and held in the fifteenth, the back is copied from the
+    // sixteenth on.
+    if (frame >= 15) {
+      EXPECT_LT(covered, 11000) << covered;
+    }
+  }
+}
+
 TEST_P(RendererTest, HoldsTheStillBackWhileQuadsComeAndGoOverIt) {
   for (int frame = 0; frame < 7; ++frame) {
     SCOPED_TRACE(testing::Message() << "frame " << frame);
