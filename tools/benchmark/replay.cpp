@@ -2,12 +2,14 @@
 //
 //   bench_replay ROOT start            ends as soon as the splash shows
 //   bench_replay ROOT frames <TAPE     times every frame of the first round, where a scene that waits for its
-//                                      pictures waits as long as in the game
+//                                      pictures waits as long as in the game; with BENCH_UNTIL_READY set,
+//                                      until they are ready, without a tick
 //   bench_replay ROOT memory <TAPE     plays all rounds, drawing only now and then
 //   bench_replay ROOT calls STEP <TAPE lists the calls to draw of that step's median frame in the first
 //                                      round, or of the longest frame for "longest"
 #include <malloc.h>
 
+#include <cstdlib>
 #include <map>
 #include <thread>
 
@@ -27,6 +29,9 @@ using bench::report;
 constexpr int kLongestHold = 60;
 // A tick's time in the game, at sixty frames a second.
 constexpr std::chrono::microseconds kFrame{16'667};
+// How long a replay that shows each scene once it is ready waits for its pictures at most: long enough for
+// the decoders under valgrind.
+constexpr std::chrono::seconds kLongestReady{20};
 
 class Replay : private JavaSide {
  public:
@@ -36,12 +41,15 @@ class Replay : private JavaSide {
   }
 
   // How the ticks come while a scene waits off the screen for its pictures: as fast as the others, or a
-  // frame's time apart as in the game, so that the scene waits as long as a player would see it wait.
-  enum class Waits { kAtOnce, kAsInTheGame };
+  // frame's time apart as in the game, so that the scene waits as long as a player would see it wait, or
+  // none until its pictures are ready, as where the tape was made, so that it shows at the same tick in every
+  // replay however fast they are made.
+  enum class Waits { kAtOnce, kAsInTheGame, kUntilReady };
 
   // Plays one round of the tape, and says whether there was one.
   bool play_round(const std::function<void()>& tick_now, Waits waits = Waits::kAtOnce) {
     const auto tick = [&] {
+      if (waits == Waits::kUntilReady) wait_for_pictures();
       const auto due = std::chrono::steady_clock::now() + kFrame;
       const bool waiting = director().running_scene_waits();
       tick_now();
@@ -89,6 +97,24 @@ class Replay : private JavaSide {
     return true;
   }
 
+  // Waits without a tick until the scene that the director holds back, or that a cross-fade has yet to
+  // reveal, has its pictures ready: at most kLongestReady, for one whose pictures fail.
+  void wait_for_pictures() {
+    const Scene* scene = director().running_scene();
+    const auto* transition = dynamic_cast<const TransitionScene*>(scene);
+    if (transition && !transition->revealed()) {
+      scene = &transition->incoming();
+    } else if (!director().running_scene_waits()) {
+      return;
+    }
+    Frame frame{.size = kDesignSize};
+    scene->compose(frame, {}, 1);
+    const auto until = std::chrono::steady_clock::now() + kLongestReady;
+    while (!app_.engine().platform.renderer.ready_for(frame) && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
   sdl::Machine machine_;
   GameApplication app_;
 };
@@ -134,7 +160,9 @@ void time_frames(Replay& replay, const std::string& listed = {}) {
     }
     own_work.push_back(work);
   };
-  replay.play_round(tick, Replay::Waits::kAsInTheGame);
+  // Counted replays show each scene once it is ready, so that each counts the same frames.
+  replay.play_round(
+      tick, std::getenv("BENCH_UNTIL_READY") ? Replay::Waits::kUntilReady : Replay::Waits::kAsInTheGame);
   if (!listed.empty()) {
     const auto slowest = [](const auto& step) { return at(step.second, 100).milliseconds; };
     const Timed middle = listed == "longest" ? at(std::ranges::max_element(frames, {}, slowest)->second, 100)
