@@ -98,15 +98,14 @@ void Underlay::paint(const Pass& pass, Painter& painter, Scratch& scratch) {
       still_.clear();
     }
   }
-  forgive_restless(pass);
   if (still_.empty() || !scratch.kept_for(kUnderlay)) held_ = false;
   if (!still_.empty() && !held_) held_ = scratch.paint_in(kUnderlay, [&] { painter.paint(pass, still_); });
 
   if (held_) {
     painter.paint_over(pass, *scratch.kept_for(kUnderlay), still_);
-    hold_more(pass, painter);
+    hold_more(pass, painter, still_now(pass));
   } else if (place == place_) {
-    paint_and_measure(pass, painter);
+    paint_and_measure(pass, painter, still_now(pass));
   } else {
     painter.paint(pass);
   }
@@ -125,22 +124,23 @@ void Underlay::keep_out_restless(const Pass& pass, const std::vector<bool>& now)
   }
 }
 
-void Underlay::forgive_restless(const Pass& pass) {
-  if (std::ranges::none_of(restless_, [](int frames) { return frames > 0; })) return;
+std::vector<bool> Underlay::still_now(const Pass& pass) {
   const std::vector<bool> all(pass.quads.size(), true);
-  const std::vector<bool> heeded = still_of(pass, all);
+  std::vector<bool> heeded = still_of(pass, all);
+  if (std::ranges::none_of(restless_, [](int frames) { return frames > 0; })) return heeded;
   std::vector<int> restless = std::exchange(restless_, {});
-  const std::vector<bool> forgiven = still_of(pass, all);
+  std::vector<bool> forgiven = still_of(pass, all);
   double kept_out = 0;
   for (std::size_t index = 0; index < pass.quads.size(); ++index) {
     const Rect box = bounds_of(pass.quads[index]);
     if (forgiven[index] && !heeded[index]) kept_out += box.width * box.height;
   }
-  if (kept_out < kWorthFrom * pass.clip.width * pass.clip.height) restless_ = std::move(restless);
+  if (kept_out >= kWorthFrom * pass.clip.width * pass.clip.height) return forgiven;
+  restless_ = std::move(restless);
+  return heeded;
 }
 
-void Underlay::hold_more(const Pass& pass, const Painter& painter) {
-  const std::vector<bool> still = still_of(pass, std::vector<bool>(pass.quads.size(), true));
+void Underlay::hold_more(const Pass& pass, const Painter& painter, const std::vector<bool>& still) {
   const SDL_Rect clip = painter.clip_of(pass);
   double more = 0;
   for (std::size_t index = 0; index < still.size(); ++index) {
@@ -157,8 +157,7 @@ void Underlay::hold_more(const Pass& pass, const Painter& painter) {
   held_ = false;
 }
 
-void Underlay::paint_and_measure(const Pass& pass, Painter& painter) {
-  const std::vector<bool> still = still_of(pass, std::vector<bool>(pass.quads.size(), true));
+void Underlay::paint_and_measure(const Pass& pass, Painter& painter, const std::vector<bool>& still) {
   // Only the still quads from the first on can be held, and they must reach past the backdrop to be worth it.
   const std::size_t still_from_first = std::ranges::find(still, false) - still.begin();
   if (still_from_first <= painter.backdrop_of(pass).value_or(0)) {

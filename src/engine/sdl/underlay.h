@@ -32,16 +32,17 @@ class Underlay {
   // Keeps the small quads that broke the hold, held in the last frame and not among those that `now` marks
   // still in `pass`, out of the next holds for a while.
   void keep_out_restless(const Pass& pass, const std::vector<bool>& now);
-  // Lets the restless quads back in where the quads over them that touch them, which can't be held either,
-  // would stay out with them as much as a back worth holding.
-  void forgive_restless(const Pass& pass);
-  // Holds the quads that are still now in the next frame, where those of them that aren't held yet cover
+  // Those of the quads of `pass` that are still, of all: the restless ones let back in, and no longer
+  // restless, where the quads over them that touch them, which can't be held either, would stay out with them
+  // as much as a back worth holding.
+  std::vector<bool> still_now(const Pass& pass);
+  // Holds the quads that `still` marks in the next frame, where those of them that aren't held yet cover
   // enough to be worth painting in the scratch texture again: those of a scene that stop moving, over a
   // backdrop that was held by itself.
-  void hold_more(const Pass& pass, const Painter& painter);
-  // Paints the pass's still quads and those that changed in turn, and keeps the still ones, to be held in
-  // the next frame, if they cover enough to be worth it.
-  void paint_and_measure(const Pass& pass, Painter& painter);
+  void hold_more(const Pass& pass, const Painter& painter, const std::vector<bool>& still);
+  // Paints the pass's quads that `still` marks and those that changed in turn, and keeps the still ones, to
+  // be held in the next frame, if they cover enough to be worth it.
+  void paint_and_measure(const Pass& pass, Painter& painter, const std::vector<bool>& still);
 
   // The last frame's pass, and where it was painted.
   std::vector<Quad> seen_;
