@@ -7,14 +7,16 @@
 //
 // Only the thread that draws counts: the decoders' work goes on beside whichever frame it falls in. Mesa's
 // rasteriser must paint on that thread, hence LP_NUM_THREADS. Nor does making the pictures' textures count,
-// which falls in whichever frame the decoders are done for. A frame takes about a
-// second to paint there, so one tick of each BENCH_EVERY (32 unless it says otherwise) of a step is counted,
-// from BENCH_PHASE on (half of BENCH_EVERY unless it says otherwise), by the ticks of the tape, which a scene
-// that waits for its pictures doesn't shift. Replays with other phases, side by side, count other ticks. The
-// frames in between go to SDL without their calls to draw and aren't shown, but for the one just before each
-// counted frame, which readies what the counted one draws with as the frames before would have: the
-// rasteriser's compiled shaders. What a call costs the processor doesn't depend on the pixels that it finds.
-// Each step's counted frames go into a dump of their own, whose label is "COUNT STEP".
+// which falls in whichever frame the decoders are done for, nor decoding a picture there, which the game does
+// for a frame that is due before a decoder is done with it: under valgrind that happens now and then, to a
+// picture that where the decoders were quicker would have been decoded beside the frames before. A frame
+// takes about a second to paint there, so one tick of each BENCH_EVERY (32 unless it says otherwise) of a
+// step is counted, from BENCH_PHASE on (half of BENCH_EVERY unless it says otherwise), by the ticks of the
+// tape, which a scene that waits for its pictures doesn't shift. Replays with other phases, side by side,
+// count other ticks. The frames in between go to SDL without their calls to draw and aren't shown, but for
+// the one just before each counted frame, which readies what the counted one draws with as the frames before
+// would have: the rasteriser's compiled shaders. What a call costs the processor doesn't depend on the pixels
+// that it finds. Each step's counted frames go into a dump of their own, whose label is "COUNT STEP".
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <valgrind/callgrind.h>
@@ -24,6 +26,7 @@
 #include <iostream>
 #include <streambuf>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -40,8 +43,9 @@ class Counter : public std::streambuf {
   ~Counter() override { end_step(); }
 
   bool draws() const { return draws_; }
-  // Leaves out of the count what `work` does.
+  // Leaves out of the count what `work` does on the thread that draws. The decoders' threads aren't counted.
   auto apart(const auto& work) {
+    if (std::this_thread::get_id() != drawing_) return work();
     if (counts_) CALLGRIND_TOGGLE_COLLECT;
     const auto result = work();
     if (counts_) CALLGRIND_TOGGLE_COLLECT;
@@ -94,6 +98,8 @@ class Counter : public std::streambuf {
   }
 
   std::string line_;
+  // The library is loaded, and this made, on the thread that draws.
+  std::thread::id drawing_ = std::this_thread::get_id();
   int every_ = 32, phase_ = 16;
   std::string step_;
   int tick_ = 0;
@@ -122,6 +128,20 @@ int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* box, const void* pix
   static const auto update =
       real<int (*)(SDL_Texture*, const SDL_Rect*, const void*, int)>("SDL_UpdateTexture");
   return counter.apart([&] { return update(texture, box, pixels, pitch); });
+}
+
+// How pictures are decoded: libpng's, declared here with its types' sizes, as its header isn't at hand, and
+// SDL_image's for the others.
+int png_image_finish_read(void* image, const void* background, void* buffer, int32_t row_stride,
+                          void* colormap) {
+  static const auto finish =
+      real<int (*)(void*, const void*, void*, int32_t, void*)>("png_image_finish_read");
+  return counter.apart([&] { return finish(image, background, buffer, row_stride, colormap); });
+}
+
+SDL_Surface* IMG_Load_RW(SDL_RWops* source, int free_source) {
+  static const auto load = real<SDL_Surface* (*)(SDL_RWops*, int)>("IMG_Load_RW");
+  return counter.apart([&] { return load(source, free_source); });
 }
 
 // The calls that draw, which only the frames that are drawn make.
