@@ -90,10 +90,18 @@ class Counter : public std::streambuf {
     tick_ = 0;
   }
 
+  // A dump holds only the thread that callgrind takes to be running. Between frames, with nothing
+  // instrumented, it looks for a switch of threads only once in some thousand blocks, so the audio thread
+  // could still be taken to run and get the step's dump, and the step's frames would go into the next step's.
+  // An instrumented block tells it which thread runs; the few instructions until collecting stops count.
   void end_step() {
     if (!counted_) return;
     const std::string label = std::to_string(counted_) + ' ' + step_;
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(label.c_str());
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_STOP_INSTRUMENTATION;
     counted_ = 0;
   }
 
